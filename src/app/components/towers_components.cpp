@@ -1,0 +1,8 @@
+#include "app/components/components.h"
+#include "platform/scene/component_registry.h"
+
+namespace ombrevale {
+
+void registerTowers(ComponentRegistry& /*registry*/) {}
+
+}  // namespace ombrevale

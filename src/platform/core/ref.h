@@ -1,0 +1,72 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+
+namespace ombrevale {
+
+/// A ticket that tells whether one `Tracked` thing still exists.
+class Lifetime {
+public:
+    bool alive() const { return generation_ != 0 && generations_[slot_] == generation_; }
+
+private:
+    friend class Tracked;
+
+    static inline std::uint32_t* generations_ = nullptr;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+/// Base of everything that a `Ref` can point to or that subscribes to an `Event`.
+///
+/// Objects and components are tracked already; a record that listens to events derives from this itself.
+/// A copy is a different thing, with no references and no subscriptions.
+class Tracked {
+public:
+    Tracked();
+    Tracked(const Tracked& /*other*/) : Tracked() {}
+    Tracked& operator=(const Tracked& /*other*/) { return *this; }
+
+    Lifetime trackedLifetime() const { return lifetime_; }
+
+protected:
+    ~Tracked();
+    /// Empties every reference now, ahead of the destructors.
+    void expire();
+
+private:
+    Lifetime lifetime_;
+};
+
+[[noreturn]] void throwEmptyReference();
+
+/// A checked reference: it reads as empty once its target is destroyed, and using an empty one throws.
+///
+/// It converts to and from a plain pointer, so it tests and compares like one. Never keep the plain pointer past the
+/// current frame. `T` may be only forward-declared wherever the reference is merely held, copied or tested.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : target_(target), lifetime_(target ? target->trackedLifetime() : Lifetime{}) {}
+    template <class Derived>
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.get()) {}
+
+    T* get() const { return lifetime_.alive() ? target_ : nullptr; }
+    operator T*() const { return get(); }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const {
+        if (!lifetime_.alive()) throwEmptyReference();
+        return target_;
+    }
+
+private:
+    T* target_ = nullptr;
+    Lifetime lifetime_;
+};
+
+}  // namespace ombrevale

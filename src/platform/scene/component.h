@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/ref.h"
+#include "platform/data/describe.h"
+#include "platform/scene/object.h"
+#include "platform/scene/routine.h"
+
+namespace ombrevale {
+
+class Collider;
+class Drawable;
+struct Contact;
+
+/// Base of all behaviour: a part of one object, called back by the engine while both are switched on.
+///
+/// An exception ends only the callback or routine that threw it, and is logged as a fault.
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    /// Not yet known in the constructor: set up in `onCreate`.
+    Object& object() const { return *object_; }
+    Vec3 position() const { return object_->position(); }
+    Vec2 position2D() const { return object_->position2D(); }
+    /// Another component of the same object.
+    template <class T>
+    Ref<T> get() const {
+        return object_->get<T>();
+    }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// Enabled, on an object that is active in the hierarchy.
+    bool activeAndEnabled() const { return running_; }
+
+    /// Runs it up to its first wait, now. It ends when the object is deactivated; on an inactive one nothing starts.
+    TaskId startRoutine(Routine routine);
+    /// A routine may stop itself; it then runs on to its next wait.
+    void stopAllRoutines() { ++routine_epoch_; }
+
+    /// Calls `call` after `delay` and then every `period` of game time, or once when the period is 0 or less.
+    /// It may be set up while the object is inactive, and ends when the object is next deactivated.
+    TaskId repeat(std::function<void()> call, float delay, float period);
+    template <class Self>
+    TaskId repeat(void (Self::*method)(), float delay, float period) {
+        return repeat([this, method] { (static_cast<Self*>(this)->*method)(); }, delay, period);
+    }
+    void cancelRepeats() { ++repeat_epoch_; }
+
+    /// Ends one routine or repeating call.
+    static void stopTask(TaskId task);
+    static bool isTaskRunning(TaskId task);
+
+    virtual Drawable* asDrawable() { return nullptr; }
+
+protected:
+    /// Once, at the object's first activation, even when the component is disabled. Its fields are set by then.
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    /// Once, after all creations and before its first step.
+    virtual void onStart() {}
+    virtual void onDisable() {}
+    /// Only when it was created. Not called when the engine itself ends.
+    virtual void onDestroy() {}
+    virtual void onChildrenChanged() {}
+    virtual void onLayerChanged() {}
+
+    // Contacts reach the collider's object and its body's, after the solve.
+    virtual void onCollisionEnter(const Contact& /*contact*/) {}
+    virtual void onCollisionExit(const Contact& /*contact*/) {}
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+
+private:
+    friend class Object;
+    friend class PhysicsWorld;
+    friend class Scheduler;
+    friend class World;
+
+    enum Step : unsigned { FixedStep = 1, FrameStep = 2, LateStep = 4 };
+
+    // A step that is not overridden takes the component off that step's list, so it costs nothing afterwards.
+    virtual void fixedUpdate() { steps_ &= ~FixedStep; }
+    virtual void update() { steps_ &= ~FrameStep; }
+    virtual void lateUpdate() { steps_ &= ~LateStep; }
+
+    void followObject();
+    void call(void (Component::*callback)());
+    void reportFailure(const std::exception& failure) const;
+
+    Object* object_ = nullptr;
+    int order_ = 0;
+    unsigned steps_ = FixedStep | FrameStep | LateStep;
+    unsigned listed_steps_ = 0;
+    unsigned routine_epoch_ = 0;
+    unsigned repeat_epoch_ = 0;
+    bool enabled_ = true;
+    bool running_ = false;
+    bool created_ = false;
+    bool started_ = false;
+};
+
+/// Gives a manager its `Instance`, which empties by itself when the manager is destroyed.
+template <class T>
+class Single {
+public:
+    static inline Ref<T> Instance;
+
+protected:
+    /// Becomes the instance. When there is another already, destroys this one's object and answers false.
+    bool claimInstance() {
+        T* self = static_cast<T*>(this);
+        if (Instance && Instance.get() != self) {
+            self->object().destroy();
+            return false;
+        }
+        Instance = self;
+        return true;
+    }
+};
+
+}  // namespace ombrevale

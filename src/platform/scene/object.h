@@ -1,0 +1,188 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/core/vector.h"
+
+namespace ombrevale {
+
+class Component;
+
+/// Where an object is in the world.
+struct Pose {
+    Vec3 position;
+    Vec3 scale = Vec3::all(1);
+    float rotation = 0;
+    Vec2 heading{1, 0};  ///< The rotation as a unit vector.
+
+    Vec2 toWorld(Vec2 local) const { return position.xy() + (local * scale.xy()).turned(heading); }
+    Vec2 toLocal(Vec2 world) const;
+};
+
+/// How an object's rectangle sits in its parent's. Shares run from 0 (left, bottom) to 1 (right, top).
+struct Layout {
+    Vec2 size;
+    Vec2 stretch;             ///< The share of the parent's size that is added to `size`.
+    Vec2 anchor{0.5f, 0.5f};  ///< The point of the parent's rectangle from which the local position counts.
+    Vec2 pivot{0.5f, 0.5f};   ///< The point of its own rectangle that lies at its position.
+};
+
+/// A thing in the scene: a named node with a pose, a layout rectangle, ordered children and components.
+///
+/// The scene owns it; make one with `Scene::create` or `Scene::instantiate`, and hold it by `Ref`.
+class Object final : public Tracked {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    std::string name;
+    std::string tag;
+
+    /// Stable, and never 0 or -1.
+    int id() const { return id_; }
+    /// Its name and its ancestors', for messages.
+    std::string path() const;
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    bool activeSelf() const { return active_self_; }
+    bool activeInHierarchy() const { return active_in_hierarchy_; }
+    /// Enables or disables the components below it before it returns.
+    void setActive(bool active);
+    /// Rises with each activation, so a holder can tell that a pooled object was reissued.
+    int life() const { return life_; }
+    /// Takes effect at the end of the frame.
+    void destroy();
+    /// Lets its tree survive scene loads.
+    void keepAcrossScenes();
+
+    Ref<Object> parent() const { return parent_; }
+    /// Appends it to the parent's children, or to the scene's roots for none.
+    void setParent(Object* parent, bool keep_world_pose = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// Empty outside the list.
+    Ref<Object> child(int index) const;
+    /// A copy, safe to walk while children come and go.
+    std::vector<Ref<Object>> children() const { return {children_.begin(), children_.end()}; }
+    /// The list itself, for walks that change nothing.
+    const std::vector<Object*>& childList() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    /// The descendant at a path of names ("panel/title"), active or not.
+    Ref<Object> find(std::string_view path) const;
+    bool isInside(const Object& ancestor) const;
+
+    /// The first component of that type, or of a type derived from it.
+    template <class T>
+    Ref<T> get() const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+    /// Searches the object itself and then its descendants, inactive ones too, depth first.
+    template <class T>
+    Ref<T> getInChildren() const {
+        Ref<T> match = get<T>();
+        for (std::size_t i = 0; !match && i < children_.size(); ++i) match = children_[i]->getInChildren<T>();
+        return match;
+    }
+    template <class T>
+    std::vector<Ref<T>> getAllInChildren() const {
+        std::vector<Ref<T>> matches;
+        collect(matches);
+        return matches;
+    }
+    /// Searches the object itself and then its ancestors.
+    template <class T>
+    Ref<T> getInParents() const {
+        const Ref<T> match = get<T>();
+        return match || !parent_ ? match : parent_->getInParents<T>();
+    }
+    /// On an active object the component is created and enabled before this returns.
+    template <class T>
+    Ref<T> add() {
+        return static_cast<T*>(&attach(std::make_unique<T>()));
+    }
+    Component& attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    const Pose& pose() const {
+        if (pose_stale_) refreshPose();
+        return pose_;
+    }
+    Vec3 position() const { return pose().position; }
+    Vec2 position2D() const { return pose().position.xy(); }
+    void setPosition(Vec3 position);
+    /// Keeps the depth.
+    void setPosition(Vec2 position) { setPosition(Vec3{position, pose().position.z}); }
+    /// Degrees, counter-clockwise.
+    float rotation() const { return pose().rotation; }
+    void setRotation(float degrees);
+    Vec3 worldScale() const { return pose().scale; }
+
+    /// Counts from the layout's anchor, which for map objects is simply the parent's position.
+    Vec3 localPosition() const { return local_.position; }
+    void setLocalPosition(Vec3 position);
+    void setLocalPosition(Vec2 position) { setLocalPosition(Vec3{position, local_.position.z}); }
+    float localRotation() const { return local_.rotation; }
+    void setLocalRotation(float degrees);
+    Vec3 localScale() const { return local_.scale; }
+    void setLocalScale(Vec3 scale);
+    /// Rises whenever its local pose or its parent changes.
+    unsigned poseRevision() const { return pose_revision_; }
+
+    const Layout& layout() const { return layout_; }
+    void setLayout(const Layout& layout);
+    /// The rectangle's size in its own units, stretch included.
+    Vec2 size() const;
+    /// Sets the layout's own `size`; any stretch is still added.
+    void setSize(Vec2 size);
+    Rect localRect() const;
+    /// The upright box around its rectangle, in the world.
+    Rect worldRect() const;
+
+private:
+    friend class World;
+
+    Object(std::string name, int id);
+
+    template <class T>
+    void collect(std::vector<Ref<T>>& matches) const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) matches.emplace_back(match);
+        }
+        for (const Object* child : children_) child->collect(matches);
+    }
+
+    void refreshActivity();
+    void spreadActivity(bool parent_active, std::vector<Component*>& changed);
+    void tellChildrenChanged();
+    std::vector<Object*>& siblings() const;
+    Vec2 anchorOffset() const;
+    void refreshPose() const;
+    void poseChanged();
+    void markPoseStale();
+
+    mutable Pose pose_;
+    mutable bool pose_stale_ = true;
+    bool active_self_ = false;
+    bool active_in_hierarchy_ = false;
+    bool persistent_ = false;
+    int id_;
+    int layer_ = 0;
+    int life_ = 0;
+    unsigned pose_revision_ = 0;
+    Object* parent_ = nullptr;
+    Pose local_;
+    Layout layout_;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace ombrevale
