@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/reward_type.h"
+#include "controls/buttons/ui_button.h"
+
+namespace ombrevale {
+
+class RewardList_Toy_Button_Driver;
+
+/// One entry of the rewards list.
+class RewardButton final : public UIButton {
+public:
+    RewardType reward_type = RewardType::Null;  ///< Names the reward overseer's event that it stands for.
+    bool selected = false;
+    Ref<RewardList_Toy_Button_Driver> driver;
+
+    void OnClick();
+    void OnInput();
+    void SetSelectedToy(bool set) override;
+    /// Not supported: it throws.
+    void Reset() override;
+
+    DESCRIBE_FIELDS(RewardButton, (UIButton), reward_type, driver)
+};
+
+}  // namespace ombrevale

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "controls/runes/global_toy_button_driver.h"
+
+namespace ombrevale {
+
+class Image;
+
+/// The tower panel: opens on the tower that the player taps, to upgrade, sell or move it.
+class InGame_Toy_Button_Driver final : public Global_Toy_Button_Driver {
+public:
+    Ref<MyLabel> primary_label;
+    Ref<MyLabel> upgrade_cost_label;
+    Ref<Object> sell_panel;
+    Ref<Image> xp_bar;
+    Ref<Image> ammo_bar;
+    Ref<MyLabel> sell_cost_label;
+
+    /// Does nothing for a tower whose rune type has no page.
+    void SetParent(Toy* p) override;
+    void DisableMe() override;
+    void setSelectedButton(Toy_Button* select_me) override;
+    void updateOtherLabels() override { setPrimaryLabel(); }
+
+    void toggleSell();
+    void sellToy();
+    bool moveToy();
+    /// Unlike the base's, it pauses the game while the info panel is open.
+    void toggleInfo();
+
+private:
+    void onCreate() override;
+    Rune* getCheckRune(const Toy_Button& /*button*/) const override { return towerRune(); }
+    Rune* getCheckRune(const MyLabel& /*label*/) const override { return towerRune(); }
+
+    Rune* towerRune() const;
+    void setUpgradeCost();
+    void setVerboseLabel();
+    void setPrimaryLabel();
+    void setXpLabels(MyLabel& label, bool ammo);
+    static void HideOtherPanels(bool hide);
+
+    DESCRIBE_FIELDS(InGame_Toy_Button_Driver, (Global_Toy_Button_Driver), primary_label, upgrade_cost_label, sell_panel,
+                    xp_bar, ammo_bar, sell_cost_label)
+};
+
+}  // namespace ombrevale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace ombrevale {
+
+class Building;
+class Image;
+class Toy;
+class TowerVisual;
+class Wish;
+
+/// The small panel that rides on a tower: its experience or ammunition, and the mark that an upgrade is ready.
+///
+/// On a building site its ammunition bar shows the construction instead.
+class Mini_Toy_Button_Driver final : public Component {
+public:
+    Ref<Toy> parent;
+    Ref<Object> XP;  ///< Its height is the share of the level's experience...
+    Ref<Image> XP_image;
+    Ref<Object> ammo;  ///< ...and its width the share of the ammunition.
+    Ref<Object> add_ammo;
+    bool xp_full = false;
+    bool level_max = false;
+
+    void InitMiniDriver(Toy* p);
+    void InitMiniDriver(Building* p);
+    void UpdateMe();
+    void SetAmmo();
+    void SetAmmoPercentage(float i);
+    void SetUpgrade();
+    void SetXP();
+    bool setLevelMax();
+    void setXPFull(bool b);
+
+private:
+    void onDisable() override;
+
+    void onWishChanged(const Wish& wish);
+    void onDreamsChanged(float dreams, bool visual, Vec3 position);
+    void rideOn(Object& carrier);
+    void InitUpgradeVisual();
+    void showAddAmmo();
+    void _setColor();
+    TowerVisual* towerVisual() const;
+
+    float time_of_last_xp_update_ = 0;
+    bool upgrade_initialized_ = false;
+
+    DESCRIBE_FIELDS(Mini_Toy_Button_Driver, (), XP, XP_image, ammo, add_ammo)
+};
+
+}  // namespace ombrevale
