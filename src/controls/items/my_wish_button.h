@@ -12,7 +12,7 @@ namespace ombrevale {
 
 class Button;
 class Text;
-class Wish;
+struct Wish;
 
 /// A slot of the inventory: shows a stack of potions. A first tap selects it, a second drinks one.
 class MyWishButton final : public UIButton {

@@ -8,7 +8,7 @@ class Building;
 class Image;
 class Toy;
 class TowerVisual;
-class Wish;
+struct Wish;
 
 /// The small panel that rides on a tower: its experience or ammunition, and the mark that an upgrade is ready.
 ///

@@ -20,7 +20,7 @@ class Range_Indicator;
 class SpriteRenderer;
 class SpyGlass;
 class Toy;
-class unitStats;
+struct unitStats;
 
 /// The selection monitor: knows the level's islands and follows which one the player has chosen.
 ///
