@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/catalogues/tower_sprite_type.h"
+#include "platform/scene/component.h"
+
+namespace ombrevale {
+
+class Toy;
+
+/// Picks a tower's picture from the skills it has learned, and shows when another can be upgraded.
+class TowerVisual final : public Component {
+public:
+    Ref<Toy> myToy;
+    bool haveUpgrades = false;  ///< The kind has upgrade overlays.
+
+    void updateVisuals();
+    void setSpriteType(TowerSpriteType type);
+    TowerSpriteType spriteType() const { return shown_type_; }
+    void setSprite(bool enable);
+    void setUpgrade(bool enable);
+
+private:
+    TowerSpriteType shown_type_ = TowerSpriteType::Null;
+
+    DESCRIBE_FIELDS(TowerVisual, (), myToy, haveUpgrades)
+};
+
+}  // namespace ombrevale
