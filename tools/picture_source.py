@@ -131,6 +131,7 @@ class Studio:
     def __init__(self, source_dir: Path):
         shared = source_dir / SHARED_FOLDER
         self.palette = json.loads((shared / "palette.json").read_text())
+        self.themes = json.loads((shared / "scenery" / "themes.json").read_text())
         self.parts: dict[str, ET.Element] = {}
         self.definitions: dict[str, str] = {}
         style = (shared / "style.css").read_text()
@@ -208,6 +209,9 @@ class Studio:
             return ""
         if tag == "let":
             _bind(element, scope)
+            return ""
+        if tag == "theme":
+            scope.update(self.themes[_fill(element.get("name"), scope)]["colours"])
             return ""
         if tag == "for":
             return self._repeat(element, scope)
