@@ -148,8 +148,8 @@ class Studio:
             for variant in root.findall("variant") or [ET.Element("variant", name=stem)]:
                 for frame in range(int(variant.get("frames", 1))):
                     scope = self._scope(name) | {"frame": frame, "_parts": parts}
-                    _bind(root.find("defaults") if root.find("defaults") is not None else ET.Element(""), scope)
-                    _bind(variant, scope)
+                    for parameters in (*root.findall("defaults"), variant):
+                        _bind(parameters, scope)
                     scope["_content"] = (variant, dict(scope))
                     path = str(scope["name"])
                     yield self._picture(path[1:] if path[0] == "/" else f"{folder}/{path}".lstrip("/"), root, scope)
@@ -238,8 +238,8 @@ class Studio:
         part = scope["_parts"][name]
         placing = {"at": "translate", "rotate": "rotate", "scale": "scale"}
         inner = dict(scope, _content=(use, scope))
-        _bind(part, inner, skip=("id", *use.attrib))
         inner.update({key: _value(text, scope) for key, text in use.attrib.items() if key not in ("of", "if", *placing)})
+        _bind(part, inner, skip=("id", *use.attrib))
         transform = " ".join(f"{step}({_fill(use.get(key), scope)})" for key, step in placing.items() if key in use.attrib)
         body = self._expand(part, inner)
         return f'<g transform="{transform}">{body}</g>' if transform else body
