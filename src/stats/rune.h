@@ -21,7 +21,7 @@ struct RuneSaver;
 /// The progress of one tower: its skill tree, its experience and what was spent on it.
 ///
 /// Make a rune with `std::make_shared` (its skills refer back to it), then call `initStats` or `loadSnapshot`.
-class Rune : public std::enable_shared_from_this<Rune> {
+class Rune final : public Tracked, public std::enable_shared_from_this<Rune> {
 public:
     /// A skill was raised or reset: its type, the rune's `ID` and the skill's new level.
     static inline Event<EffectType, int, int> onUpgrade;

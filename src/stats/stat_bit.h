@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/reward_type.h"
+#include "platform/core/ref.h"
 #include "stats/cost.h"
 #include "stats/effect_sub_type.h"
 #include "stats/effect_type.h"
@@ -21,7 +22,7 @@ struct StatBitSaver;
 ///
 /// A skill has one value per level (`get`), from which its detail vector is built: the labelled numbers that weapons
 /// and effects read by index. Skills are shared between runes, bundles and buttons, so hold them by `shared_ptr`.
-class StatBit {
+class StatBit final : public Tracked {
 public:
     /// The level of an effect that never wears off.
     static constexpr int permanent_level = -1;

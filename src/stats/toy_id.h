@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/data/describe.h"
 #include "stats/rune_type.h"
 #include "towers/toy_type.h"
 
@@ -23,6 +24,8 @@ struct ToyID {
     [[nodiscard]] int CompareTo(const ToyID& other) const { return *this == other ? 0 : 1; }
     [[nodiscard]] int CompareTo(RuneType rune, ToyType toy) const { return CompareTo({rune, toy}); }
     [[nodiscard]] ToyID DeepClone() const { return *this; }
+
+    DESCRIBE_FIELDS(ToyID, (), rune_type, toy_type)
 };
 
 }  // namespace ombrevale

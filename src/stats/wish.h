@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/describe.h"
 #include "stats/wish_type.h"
 
 namespace ombrevale {
@@ -31,6 +32,9 @@ struct Wish {
     void setAbs();
 
     [[nodiscard]] Wish DeepClone() const { return *this; }
+
+    static constexpr std::array field_aliases{FieldAlias{"Strength", "strength"}, FieldAlias{"Count", "count"}};
+    DESCRIBE_FIELDS(Wish, (), name, type, strength, count, percent, absolute, max_strength)
 };
 
 }  // namespace ombrevale

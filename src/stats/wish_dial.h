@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/describe.h"
 #include "stats/wish_type.h"
 
 namespace ombrevale {
@@ -13,6 +14,8 @@ struct WishDial {
     /// 0 for the same kind of wish and 1 for any other.
     [[nodiscard]] int CompareTo(const WishDial& other) const { return type == other.type ? 0 : 1; }
     [[nodiscard]] WishDial DeepClone() const { return *this; }
+
+    DESCRIBE_FIELDS(WishDial, (), type, count, adjustment)
 };
 
 }  // namespace ombrevale

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <charconv>
 #include <string_view>
 
+#include "platform/core/numbers.h"
+#include "platform/core/strings.h"
 #include "platform/data/enums.h"
 
 /// Reads enum values from level files, recordings and scripted events.
@@ -11,20 +12,11 @@ namespace ombrevale::EnumUtil {
 /// The member that `text` names in its exact letter case or by its number, else `fallback`.
 ///
 /// A number that no member has gives the fallback too, since enum values go on to index tables.
-template <class E>
-E EnumFromString(std::string_view text, E fallback) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return fallback;
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
-    if (const auto named = enumFromName<E>(text)) return *named;
-
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) return fallback;
-    for (const E member : enumValues<E>()) {
-        if (static_cast<int>(member) == number) return member;
+template <class Enum>
+Enum EnumFromString(std::string_view text, Enum fallback) {
+    const std::optional<int> number = parseInt(text);
+    for (const EnumMember& member : enumMembers<Enum>()) {
+        if (member.name == trimmed(text) || member.value == number) return static_cast<Enum>(member.value);
     }
     return fallback;
 }

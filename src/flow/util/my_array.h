@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/ref.h"
+
+namespace ombrevale {
+
+/// A roster of live components, at most one for each object, whose members keep their slots while others come and go.
+///
+/// That makes it safe to walk by index, up to `max_count` and skipping empty slots, while hits kill and spawn.
+template <class T>
+class MyArray {
+public:
+    std::vector<Ref<T>> array;
+    int max_count = 0;  ///< One past the highest slot filled since the last `reOrder`.
+
+    MyArray() : MyArray(200) {}
+    explicit MyArray(int size) : array(static_cast<std::size_t>(size)) {}
+
+    [[nodiscard]] int array_length() const { return static_cast<int>(array.size()); }
+    /// Empty for a free slot and outside the array.
+    Ref<T> operator[](int slot) const {
+        return slot >= 0 && slot < array_length() ? array[static_cast<std::size_t>(slot)] : Ref<T>();
+    }
+
+    /// Takes the first free slot, growing the array when there is none.
+    void addByID(T* member) {
+        if (!member || containsInArrayByID(member)) return;
+        const auto slot = std::ranges::find(array, nullptr, &Ref<T>::get) - array.begin();
+        if (slot == array_length()) array.resize(array.size() + std::max<std::size_t>(4, array.size() / 4));
+        array[static_cast<std::size_t>(slot)] = member;
+        max_count = std::max(max_count, static_cast<int>(slot) + 1);
+    }
+
+    void removeByID(const T* member) {
+        if (const int slot = slotOf(member); slot != -1) array[static_cast<std::size_t>(slot)] = nullptr;
+    }
+
+    [[nodiscard]] bool containsInArrayByID(const T* member) const { return slotOf(member) != -1; }
+
+    /// Frees the slots of inactive members and counts the rest.
+    int cleanInactiveAndGetCount() {
+        int count = 0;
+        for (Ref<T>& member : array) {
+            if (member && member->object().activeSelf()) {
+                ++count;
+            } else {
+                member = nullptr;
+            }
+        }
+        return count;
+    }
+
+    /// Closes the gaps, keeping the order.
+    void reOrder() {
+        const std::size_t length = array.size();
+        std::erase_if(array, [](const Ref<T>& member) { return !member; });
+        max_count = array_length();
+        array.resize(length);
+    }
+
+private:
+    [[nodiscard]] int slotOf(const T* member) const {
+        for (int slot = 0; member && slot < max_count; ++slot) {
+            const T* held = (*this)[slot];
+            if (held && &held->object() == &member->object()) return slot;
+        }
+        return -1;
+    }
+};
+
+}  // namespace ombrevale
