@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace ombrevale {
+
+/// The castle's gate: a trigger that costs one health for each monster that reaches it.
+class End final : public Component {
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onTriggerEnter(Collider& other) override;
+    void onCheckCastleDistance(Vec3 pos, const std::string& label);
+};
+
+}  // namespace ombrevale

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "monsters/modifiers/modifier.h"
+
+namespace ombrevale {
+
+class HitMeStatusBar;
+class RigidBody;
+
+/// A monster's health, which is the mass of its body: the monster lives while it has at least half of it.
+class Mass final : public Modifier {
+public:
+    Ref<HitMeStatusBar> my_status_bar;
+
+    /// Takes the body's present mass as full health.
+    void Define(RigidBody& body, Vec3 status_bar_location);
+    /// Applies a hit of [damage, regrowth delay], and answers the share of the living half that it removed.
+    float Init(SkillValues stats);
+
+    float getPercentMass() const;
+    void setPercentMass(float percent);
+    /// Changes full health, keeping the percentage.
+    void setInitMass(float full);
+    bool amIDead() const { return am_dead; }
+    bool IsHurt() const { return getPercentMass() < 0.99f; }
+
+private:
+    void YesUpdate() override;
+    /// A mass above full health is ignored.
+    void UpdateMass(float value);
+
+    Ref<RigidBody> my_rigidbody;
+    float init_mass = 1;
+    float lifetime = 0;
+    float my_time = 0;
+    bool am_dead = false;
+
+    DESCRIBE_FIELDS(Mass, (Modifier), my_status_bar)
+};
+
+}  // namespace ombrevale

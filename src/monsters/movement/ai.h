@@ -1,0 +1,92 @@
+#pragma once
+
+#include "monsters/pathfinding/multi_pathfinding.h"
+
+namespace ombrevale {
+
+class DogTag;
+class EffectVisuals;
+class EnemyAnimator;
+class EnemyTweener;
+class RigidBody;
+
+/// How hard a monster steers: `AngularVelocity` takes the wanted velocity at once, `Velocity` eases into it.
+enum class VelocityType : int { Velocity, AngularVelocity };
+BOOST_DESCRIBE_ENUM(VelocityType, Velocity, AngularVelocity)
+
+/// A monster's steering: pushes its body along its path, and turns it back after a knock.
+class AI final : public MultiPathfinding {
+public:
+    // Set by the spawner before `Init`.
+    int path = 0;
+    Ref<Object> player;     ///< The goal.
+    float seewhen = 0;      ///< It sets off when the goal is nearer than this...
+    float keepwalking = 0;  ///< ...and gives up when it is farther than this.
+    float notsure = 0;      ///< A path that ends this far from the goal is asked for anew.
+
+    float speed = 1;
+    float stopwhen = 0;  ///< This near to the goal it no longer steers.
+    float howclose = 0.25f;
+    VelocityType velocityType = VelocityType::Velocity;
+    bool can_be_stunned = true;
+    bool orient = false;  ///< It turns to face its next point.
+    float orient_timer = 0;
+    float rotation_interval = 0.05f;  ///< The hesitation before it turns.
+    float rotation_lerp_amount = 0.5f;
+    float rotation_inverse_speed_factor = 4;  ///< Divides the spurt that comes with a turn.
+    Ref<DogTag> my_dogtag;
+    Ref<EnemyAnimator> animator;
+    Ref<EnemyTweener> enemyTweener;
+
+    Ref<RigidBody> my_rigidbody;
+    Ref<EffectVisuals> visuals;
+    float current_speed = 0;
+    float forward_direction_angle = 0;
+    bool init_orientation = false;
+    bool dead = false;
+
+    void Init();
+    void Die();
+
+    bool isStunned() const { return stunned; }
+    void setStunned(bool value) { stunned = value && can_be_stunned; }
+    /// Whether it is off its heading.
+    bool isHit() const { return hit; }
+    void setHit(bool value);
+    void AmHit() { setHit(true); }
+
+    void getNewPath() { startRoutine(NewPath()); }
+    /// Brings the body to full speed in the direction it has.
+    void ForceVelocity();
+    /// The angle towards the next point or, with `start`, towards the start of its path.
+    float GetForwardDirection(bool start = false);
+
+private:
+    void onDisable() override { Die(); }
+    void fixedUpdate() override;
+
+    Routine NewPath();
+    void updateLastPosition();
+    void reorient();
+    void OrientMe(float direction, float amount);
+    void detectKnock();
+    void walk();
+    void MoveMethod();
+
+    bool newPath = true;  ///< No request of the walking step is in flight.
+    bool moving = false;
+    bool hit = false;
+    bool stunned = false;
+    bool orienting = false;
+    bool do_it = false;
+    int rotation_steps = 0;
+    int current_steps = 0;
+    float rotation_timer = 0;
+    Vec2 last_position;
+
+    DESCRIBE_FIELDS(AI, (MultiPathfinding), speed, stopwhen, howclose, velocityType, can_be_stunned, orient,
+                    orient_timer, rotation_interval, rotation_lerp_amount, rotation_inverse_speed_factor, my_dogtag,
+                    animator, enemyTweener)
+};
+
+}  // namespace ombrevale

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "monsters/visuals/monster_type.h"
+#include "platform/scene/component.h"
+
+namespace ombrevale {
+
+class Mass;
+class ParticleSystem;
+class SpriteRenderer;
+
+/// One status aura: particles or, without any, a picture.
+struct AuraType {
+    MonsterType type = MonsterType::Null;
+    Ref<SpriteRenderer> aura;
+    std::vector<Ref<ParticleSystem>> particle_systems;
+    bool centered = false;  ///< It stays at the holder's centre whichever way the monster faces.
+    Ref<Object> center;     ///< What is moved and scaled to place it.
+
+    float timer = 0;
+    bool am_running = false;
+
+    DESCRIBE_FIELDS(AuraType, (), type, aura, particle_systems, centered, center)
+};
+
+/// The holder of a monster's status auras, which shows each for a time and keeps them upright.
+class EffectVisuals final : public Component {
+public:
+    std::vector<AuraType> auras;
+    AuraType default_aura;  ///< Shown for a kind without an aura of its own.
+    Ref<Mass> mass;
+
+    /// Shows an aura for that many seconds, and for one at least.
+    void Enable(MonsterType type, float time);
+    AuraType& GetAura(MonsterType type);
+    void setPosition(Vec3 pos, float scale);
+    /// Turns the auras and the health bar upright.
+    void setRotation();
+    bool amEnabled() const { return am_enabled; }
+    void DisableAll();
+    void Die();
+
+private:
+    void onCreate() override { DisableAll(); }
+    void update() override;
+
+    template <class Visit>
+    void forEachAura(Visit visit);
+    void Set(AuraType& aura, float time, bool on, bool instantly);
+    void updatePosition();
+
+    bool am_enabled = false;
+    float timer = 0;
+    Vec2 aura_position;
+    float aura_scale = 1;
+
+    DESCRIBE_FIELDS(EffectVisuals, (), auras, default_aura)
+};
+
+}  // namespace ombrevale

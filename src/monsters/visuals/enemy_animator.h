@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "monsters/visuals/facing.h"
+#include "platform/scene/component.h"
+
+namespace ombrevale {
+
+class Animator;
+class HitMe;
+class RigidBody;
+
+/// Faces a monster the way it walks, through its animators' parameters "isWalking", "x" and "y".
+class EnemyAnimator final : public Component {
+public:
+    AnimationType type = AnimationType::Animate_Sprite_4Dir;
+    std::vector<Ref<Animator>> animators;
+    Ref<HitMe> my_hitme;
+    Ref<RigidBody> my_rigidbody;
+
+    Vec2 getCurrentDir() const { return input; }
+    void setAnimationType(AnimationType new_type);
+
+private:
+    void update() override;
+    /// Answers whether there is a direction to show.
+    bool followVelocity(Vec2 velocity);
+
+    Vec2 input{1, 0};
+    DirectionHold hold_;
+    bool shown_ = false;  ///< The animators know `input`.
+
+    DESCRIBE_FIELDS(EnemyAnimator, (), type, animators, my_hitme, my_rigidbody)
+};
+
+}  // namespace ombrevale
