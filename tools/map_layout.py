@@ -17,7 +17,7 @@ ROAD_RADIUS = 50
 STEP = 16
 BLEED = (100, 125)  # Scenery beyond the map's edges, for screens that see further than the camera may pan.
 ROOM = {"Permanent": 66, "Temporary": 66, "Castle": 150, "FakeCastle": 150}
-SHORE = {"Water": 30, "Chasm": 8, "Quilt": 10}
+SHORE = {"Water": 30, "Chasm": 8, "Quilt": 10, "Lawn": 0}
 SHORE_WIDTH = 45
 CHASM_WALL = 45
 
@@ -96,7 +96,7 @@ class Thing:
 
 @dataclass
 class Layout:
-    environment: str
+    theme: str
     size: Point
     roads: list[list[Point]] = field(default_factory=list)
     flights: list[list[Point]] = field(default_factory=list)
@@ -110,7 +110,8 @@ class Layout:
         def signed(outline: list[Point]) -> float:
             return distance(outline[::2], point) * (-1 if contains(outline, point) else 1)
 
-        found = ((kind, signed(outline) - SHORE[kind]) for kind, outlines in self.terrain.items() for outline in outlines)
+        found = ((kind, signed(outline) - SHORE[kind]) for kind, outlines in self.terrain.items()
+                 for outline in outlines if kind != "Lawn")
         return min(found, key=lambda entry: entry[1], default=("", math.inf))
 
 
@@ -127,7 +128,8 @@ def read(path: Path) -> Layout:
 
 def _read(data: dict) -> Layout:
     width, height = data["width"] * data["tilewidth"], data["height"] * data["tileheight"]
-    layout = Layout(_properties(data)["environment"], (width + 2 * BLEED[0], height + 2 * BLEED[1]))
+    settings = _properties(data)
+    layout = Layout(settings.get("theme", settings["environment"]), (width + 2 * BLEED[0], height + 2 * BLEED[1]))
     layers = {layer["name"]: layer.get("objects", []) for layer in data["layers"]}
 
     def place(item: dict) -> Point:

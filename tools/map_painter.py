@@ -13,8 +13,8 @@ from map_layout import ROAD_RADIUS, Gardener, Point, Thing, distance, from_afar,
 from picture_source import USER_UNITS, Picture, Studio, parse
 
 LOOKS = 8  # Drawings of each kind of scenery; the rest are copies.
-TERRAIN_ORDER = ("Quilt", "road", "Chasm", "Water")
-PREVIEW_VIEW = (2080, 1300)
+INLAYS = ("clock-face", "mosaic")  # Props that even the road runs over.
+PREVIEW_WIDTH = 2080  # How much of the map a preview shows.
 PREVIEW_SIZE = (480, 300)
 
 
@@ -43,9 +43,9 @@ class MapPainter:
         self.path = path
         self.studio = studio
         self.layout = map_layout.read(path)
-        if self.layout.environment not in studio.themes:
-            raise BuildError(f"{path}: unknown environment '{self.layout.environment}'")
-        self.theme = studio.themes[self.layout.environment]
+        if self.layout.theme not in studio.themes:
+            raise BuildError(f"{path}: unknown theme '{self.layout.theme}'")
+        self.theme = studio.themes[self.layout.theme]
         self.sizes = {name: (float(part.get("footprint")), float(part.get("tall")))
                       for name, part in studio.parts.items() if "footprint" in part.attrib}
         for prop in self.layout.props:
@@ -65,22 +65,17 @@ class MapPainter:
         width, height = PREVIEW_SIZE if role == "preview" else self.layout.size
         density = {"land": 128, "preview": 160, "night": 64, "roads": 32}[role]
         source = (f'<svg viewBox="{-width / 2} {-height / 2} {width} {height}" data-density="{density}">'
-                  f'<theme name="{self.layout.environment}"/><let w="{self.layout.size[0]}" h="{self.layout.size[1]}"/>'
+                  f'<theme name="{self.layout.theme}"/><let w="{self.layout.size[0]}" h="{self.layout.size[1]}"/>'
                   f"{body}</svg>")
         return next(self.studio.pictures(parse(source, self.path), self.path.stem, self.path))
 
     def _land(self) -> str:
         layout = self.layout
-        layers = [_part("turf")]
+        layers = [_part("turf"), *self._terrain("Lawn", "Quilt"), self._copies([prop for prop in layout.props if prop.kind in INLAYS])]
         layers += [_part("courtyard" if "Castle" in island.kind else "clearing", island.at) for island in layout.islands]
-        for kind in TERRAIN_ORDER:
-            if kind == "road":
-                layers.append(_part("road", d=self._road_outline(ROAD_RADIUS), middle=self._road_outline(ROAD_RADIUS * 0.62)))
-                layers += self._cobbles()
-            elif kind in layout.terrain:
-                layers.append(_part(kind, d=_outlines(layout.terrain[kind])))
-        layers += self._bridges()
-        layers.append(self._copies(self._all_scenery()))
+        layers.append(_part("road", d=self._road_outline(ROAD_RADIUS), middle=self._road_outline(ROAD_RADIUS * 0.62)))
+        layers += self._cobbles() + self._terrain("Chasm", "Water") + self._bridges()
+        layers.append(self._copies([thing for thing in self._all_scenery() if thing.kind not in INLAYS]))
         layers += [_part("flight-path", d=_line(flight)) for flight in layout.flights]
         layers += [_part("gloom", at) for at in sorted({path[0] for path in layout.roads + layout.flights})]
         return "".join(layers) + _part("page-finish")
@@ -104,7 +99,10 @@ class MapPainter:
                 width, height = (length * USER_UNITS for length in picture.entry["size"])
                 images += (f'<image x="{thing.at[0] - width / 2}" y="{thing.at[1] - height / 2}" width="{width}" height="{height}" '
                            f'href="data:image/svg+xml;base64,{base64.b64encode(picture.svg.encode()).decode()}"/>')
-        return f'<g transform="scale({PREVIEW_SIZE[0] / PREVIEW_VIEW[0]})">{self._land()}{images}</g>'
+        return f'<g transform="scale({PREVIEW_SIZE[0] / PREVIEW_WIDTH})">{self._land()}{images}</g>'
+
+    def _terrain(self, *kinds: str) -> list[str]:
+        return [_part(kind, d=_outlines(self.layout.terrain[kind])) for kind in kinds if kind in self.layout.terrain]
 
     def _road_outline(self, radius: float) -> str:
         return _outlines(ribbon(from_afar(road), radius, 4.5) for road in self.layout.roads)

@@ -125,13 +125,22 @@ def _bind(element: ET.Element, scope: dict, skip: tuple[str, ...] = ()) -> None:
             scope[key] = _value(text, scope)
 
 
+def _read_themes(path: Path) -> dict:
+    """A theme that is "like" an earlier one differs from it only in the colours it lists."""
+    themes = {}
+    for name, theme in json.loads(path.read_text()).items():
+        base = themes[theme["like"]] if "like" in theme else theme
+        themes[name] = base | {"colours": base["colours"] | theme["colours"]}
+    return themes
+
+
 class Studio:
     """The palette, styles, definitions and parts that all pictures share."""
 
     def __init__(self, source_dir: Path):
         shared = source_dir / SHARED_FOLDER
         self.palette = json.loads((shared / "palette.json").read_text())
-        self.themes = json.loads((shared / "scenery" / "themes.json").read_text())
+        self.themes = _read_themes(shared / "scenery" / "themes.json")
         self.parts: dict[str, ET.Element] = {}
         self.definitions: dict[str, str] = {}
         style = (shared / "style.css").read_text()
