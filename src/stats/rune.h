@@ -115,6 +115,14 @@ public:
     /// Binds a learned special skill to its slot in the skill row.
     void DoSpecialThing(EffectType type) const;
     void LoadSpecialSkills();
+
+private:
+    void growTree();
+    /// The experience needed for a step, which may lie past the table when a developer lifts the limits.
+    [[nodiscard]] float threshold(int step) const;
+    void raise(StatBit& skill, bool pay);
+    void unlearn(StatBit& skill, bool refund);
+    void announce(const StatBit& skill) const;
 };
 
 }  // namespace ombrevale

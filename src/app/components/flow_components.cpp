@@ -1,8 +1,11 @@
 #include "app/components/components.h"
+#include "flow/util/persistent.h"
 #include "platform/scene/component_registry.h"
 
 namespace ombrevale {
 
-void registerFlow(ComponentRegistry& /*registry*/) {}
+void registerFlow(ComponentRegistry& registry) {
+    registry.add<Persistent>();
+}
 
 }  // namespace ombrevale

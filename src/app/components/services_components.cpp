@@ -1,8 +1,11 @@
 #include "app/components/components.h"
 #include "platform/scene/component_registry.h"
+#include "services/flurry_manager.h"
 
 namespace ombrevale {
 
-void registerServices(ComponentRegistry& /*registry*/) {}
+void registerServices(ComponentRegistry& registry) {
+    registry.add<FlurryManager>();
+}
 
 }  // namespace ombrevale

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/core/vector.h"
@@ -22,6 +23,7 @@ using XpTable = std::array<float, 12>;
 /// An ordinary tower's thresholds: the scale on which a level's experience by time is measured.
 inline constexpr XpTable default_xp_req{100, 220, 360, 520, 700, 900, 1120, 1360, 1620, 1900, 2200, 2520};
 
+std::vector<ToyID> allKinds();
 /// Registers every kind with `Central`.
 void initTowers();
 /// A new catalogue entry; null, with an error, for a rune type that is no tower.

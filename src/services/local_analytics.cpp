@@ -1,0 +1,52 @@
+#include "services/local_analytics.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+
+#include "platform/core/log.h"
+#include "platform/core/strings.h"
+#include "platform/system/files.h"
+
+namespace ombrevale {
+
+namespace {
+
+constexpr const char* header = "event,attribute_1,attribute_2,metric_1,metric_2,wave_time,time\n";
+
+std::string asField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    return '"' + replaceAll(text, "\"", "\"\"") + '"';
+}
+
+/// To the millisecond, since a replay orders the events of one pause by it.
+std::string timeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto millisecond = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03}", fmt::localtime(system_clock::to_time_t(now)), millisecond);
+}
+
+}  // namespace
+
+LocalAnalytics::LocalAnalytics(const std::string& folder, std::size_t size_cap)
+    : path_(folder + "/analytics.csv"), old_path_(folder + "/analytics.old.csv"), size_cap_(size_cap) {}
+
+void LocalAnalytics::send(const std::string& event, const Parameters& parameters) {
+    std::string row = asField(event) + ",";
+    for (const char* column : {"attribute_1", "attribute_2", "metric_1", "metric_2", "wave_time"}) {
+        if (const auto value = parameters.find(column); value != parameters.end()) row += asField(value->second);
+        row += ",";
+    }
+    row += timeStamp() + "\n";
+    if (logging_) Log::info(row);
+
+    std::size_t size = Files::size(path_);
+    if (size > 0 && size + row.size() > size_cap_) {
+        if (!Files::rename(path_, old_path_)) return;
+        size = 0;
+    }
+    Files::append(path_, size == 0 ? header + row : row);
+}
+
+}  // namespace ombrevale

@@ -1,0 +1,132 @@
+#include "content/catalogues/item_store.h"
+#include "flow/util/get.h"
+#include "platform/core/strings.h"
+#include "screens/texts/get_text.h"
+#include "screens/texts/set_language.h"
+#include "stats/stat_bit.h"
+#include "stats/static_rune.h"
+#include "support/engine_test.h"
+#include "support/runes.h"
+
+namespace ombrevale {
+
+namespace {
+
+using R = RuneType;
+using E = EffectType;
+
+class Descriptions : public EngineTest {
+protected:
+    Descriptions() { startEngine(); }
+
+    static void expectReadable(const std::string& text) {
+        EXPECT_FALSE(text.empty());
+        for (const char* blemish : {"<", "NOT TRANSLATED", "NaN", "nan\n", "Infinity", "inf\n", " -1", " -0", "E+"}) {
+            EXPECT_FALSE(containsText(text, blemish)) << text;
+        }
+    }
+
+    static void expectSound(const StatBit& skill) {
+        for (const MyFloat& entry : skill.getDetailStats()) {
+            EXPECT_TRUE(std::isfinite(entry.num));
+            const bool is_harm = skill.effect_type == E::DOT || skill.effect_type == E::Teleport;
+            if (!is_harm || entry.label != LabelName::SkillStrength) EXPECT_GE(entry.num, 0);
+        }
+        expectReadable(skill.getCompactDescription(LabelName::CurrentLvlSkillDesc, 1));
+        if (skill.active) expectReadable(skill.getCompactDescription(LabelName::Null));
+    }
+};
+
+TEST_F(Descriptions, EverySkillIsSoundAndReadableAtEveryLevelInEveryLanguage) {
+    for (const Language language : {Language::English, Language::Portuguese, Language::Korean}) {
+        Terms::setLanguage(language);
+        for (const R kind : {R::Sensible, R::Airy, R::Vexing, R::Castle, R::SensibleCity, R::Slow, R::Fast, R::Time}) {
+            const auto rune = runeWith(kind, ToyType::Hero);
+            expectReadable(StaticRune::getProperName(kind, ToyType::Hero));
+            // The reload time comes first in a tree, so the later skills are tried at the shortest one.
+            for (const auto& skill : rune->stats) {
+                const EffectType type = skill->effect_type;
+                if (!Get::isBasic(type) && type != E::ReloadTime) expectReadable(GetText::getName(type));
+                expectSound(*skill);
+                while (skill->level < Get::MaxLvl(type)) {
+                    rune->Upgrade(type, false, true);
+                    SCOPED_TRACE(enumName(kind) + " " + enumName(type) + " " + std::to_string(skill->level));
+                    expectSound(*skill);
+                    if (kind != R::Castle) expectReadable(StaticRune::getPrimaryDescription(*rune));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Descriptions, NumbersAreScaledAndRoundedForTheirUnit) {
+    using enum LabelUnit;
+    const std::tuple<LabelUnit, float, const char*, const char*> cases[] = {
+        {Damage, 1.75f, "50 damage", "50"}, {Distance, 0.25f, "2", "2"}, {Distance, 0.75f, "8", "8"},
+        {Duration, 2.25f, "2.2 s", "2.2"},  {Percent, 2.5f, "2%", "2%"}, {Victims, 12, "", "12"},
+        {DamagePercent, 40, "", "40%"},     {LabelUnit{17}, 5, "", "0"},
+    };
+    for (const auto& [unit, number, full, compact] : cases) {
+        const MyFloat value{number, LabelName::Null, unit};
+        EXPECT_EQ(value.toString(), full);
+        EXPECT_EQ(value.toCompactString(), compact);
+    }
+}
+
+TEST_F(Descriptions, ValueLinesPreviewTheNextLevelUntilTheTop) {
+    const auto rune = runeWith(R::Sensible, ToyType::Normal);
+    const auto range = rune->getStat(E::Range);
+    EXPECT_EQ(range->getCompactDescription(LabelName::SkillStrength, 1), "Next level\n Range:             25 -> 28\n");
+    range->setLevel(3);
+    EXPECT_EQ(range->getCompactDescription(LabelName::SkillStrength, 1), "Range:                 34\n");
+
+    EXPECT_EQ(rune->getStat(E::Laser)->getCompactDescription(LabelName::SkillStrength), "");
+    EXPECT_TRUE(logged("inactive skill Laser, level 0"));
+}
+
+TEST_F(Descriptions, TotalsAreShownAsRates) {
+    const auto castle = runeWith(R::Castle, ToyType::Hero, {E::Renew, E::Renew});
+    EXPECT_TRUE(castle->getStat(E::Renew)->getCompactDescription(LabelName::Null).ends_with(" 73\n"));
+    const auto hero = runeWith(R::Sensible, ToyType::Hero, {E::Meteor});
+    EXPECT_TRUE(containsText(hero->getStat(E::Meteor)->getCompactDescription(LabelName::Null), "400 damage"));
+}
+
+TEST_F(Descriptions, AWeaponReplacesThePlainValuesOfItsTower) {
+    const std::string plain = StaticRune::getPrimaryDescription(*runeWith(R::Sensible, ToyType::Normal));
+    EXPECT_TRUE(containsText(plain, "Recharge") && containsText(plain, "Damage: ")) << plain;
+    const std::string laser =
+        StaticRune::getPrimaryDescription(*runeWith(R::Sensible, ToyType::Normal, {E::Laser, E::Sparkles}));
+    EXPECT_FALSE(containsText(laser, "Recharge") || containsText(laser, "Damage: ")) << laser;
+    EXPECT_TRUE(laser.ends_with(" 75\n\nSparkles")) << laser;
+}
+
+TEST_F(Descriptions, NamesFallBackOnTheMemberName) {
+    EXPECT_EQ(GetText::getName(E::Critical), "Critical");
+    EXPECT_EQ(GetText::getName(E::WishCatcher), "Wish Catcher");
+    EXPECT_EQ(GetText::getName(E::Foil), GetText::getName(E::EMP));
+    EXPECT_EQ(GetText::getName(E::Sync), "Sync NOT TRANSLATED");
+    EXPECT_EQ(GetText::getName(RewardType::Killer), "Unknown reward name Killer");
+    EXPECT_EQ(GetText::getReward(RewardType::LaserFinisher), "Level 3 Laser finisher enabled.");
+    EXPECT_EQ(StaticRune::getProperName(R::VexingSpire, ToyType::Normal), "VexingSpire Normal Tower NOT TRANSLATED");
+}
+
+TEST_F(Descriptions, PotionsQuoteTheirEffectAndDuration) {
+    EXPECT_EQ(ItemStore::getDescription(MarketplaceID::MoreDreams), "Earns 25% more dreams for 30 seconds.");
+    EXPECT_EQ(ItemStore::getDescription(MarketplaceID::MoreDamage), "All toys deal 30% more damage for 30 seconds.");
+    EXPECT_EQ(ItemStore::getDescription(MarketplaceID::MoreHealth), "Restores 1 health to the castle.");
+    EXPECT_EQ(ItemStore::getTime(WishType::MoreDamage, 0.25f), 7);
+}
+
+TEST_F(Descriptions, OnlyADevelopersRunLetsASceneForceTheLanguage) {
+    for (const bool developer : {false, true}) {
+        options.developer = developer;
+        startEngine();
+        Scene::create("language")->add<SetLanguage>()->language = MyLanguage::Korean;
+        step();
+        EXPECT_EQ(Terms::language(), developer ? Language::Korean : Language::English);
+    }
+}
+
+}  // namespace
+
+}  // namespace ombrevale
