@@ -154,8 +154,9 @@ private:
     void placeInGame();
     void PlaceInGameGUI();
     void followLevel();
-    std::vector<Ref<MyLabel>> textLabels(const std::string& content) const;
-    bool updateToyButton(MyLabel& label, const std::string& mytoy);
+    std::vector<Ref<MyLabel>> textLabels(const std::string& content, const std::string& type = "") const;
+    void writeLabels(const std::string& content, const std::string& text, bool visual = false) const;
+    bool updateToyButton(MyLabel& label);
     Routine DoOnPriceUpdate(std::string content, float price);
     Routine flashHurt();
     Routine blinkSaving();

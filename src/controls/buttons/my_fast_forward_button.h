@@ -28,7 +28,6 @@ public:
 
 private:
     void onStart() override;
-    bool mayAct() const;
 
     bool held_ = false;
 

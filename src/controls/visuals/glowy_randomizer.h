@@ -18,7 +18,6 @@ public:
 
 private:
     void Init();
-    Routine showLights(bool shown, float delay);
 
     DESCRIBE_FIELDS(GlowyRandomizer, (), tweeners)
 };

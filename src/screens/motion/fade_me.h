@@ -39,8 +39,6 @@ private:
     void setAlpha(float alpha);
     void refreshBlocking();
 
-    TaskId fade_;
-
     DESCRIBE_FIELDS(FadeMe, (), time, auto_fade_on_enable, canvas_group, sprite_renderer, steps, auto_kill_on_fadeout,
                     disable_on_fadeout, fade_out_after, parent, auto_set_block_raycasts, auto_pause, button,
                     minimum_lifetime)

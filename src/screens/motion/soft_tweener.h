@@ -68,7 +68,7 @@ private:
     void applyPreset();
     bool startTween();
     void prepareScale();
-    void prepareColor();
+    bool prepareColor();
 
     Tween tween;
     Color init_color;

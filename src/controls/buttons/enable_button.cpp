@@ -1,0 +1,18 @@
+#include "controls/buttons/enable_button.h"
+
+#include "platform/widgets/button.h"
+#include "controls/buttons/my_button.h"
+
+namespace ombrevale {
+
+void EnableButton::onStart() {
+    MyButton::onButtonClicked.subscribe(this, &EnableButton::onButtonClicked);
+}
+
+void EnableButton::onButtonClicked(const std::string& type, const std::string& /*content*/) {
+    if (type != mytype) return;
+    if (!mybutton) mybutton = get<Button>();
+    mybutton->interactable = true;
+}
+
+}  // namespace ombrevale

@@ -1,0 +1,24 @@
+#include "controls/buttons/slow_button.h"
+
+#include "platform/core/time.h"
+
+namespace ombrevale {
+
+void Slow_Button::onPointerDown(const PointerEvent& /*event*/) {
+    if (!pop_up->activeSelf()) am_pressed = true;
+}
+
+void Slow_Button::onDrag(const PointerEvent& /*event*/) {
+    current_time = 0;
+    am_pressed = false;
+}
+
+void Slow_Button::update() {
+    if (Time::scale() == 0 || !am_pressed) return;
+    current_time += Time::delta();
+    if (current_time < timer) return;
+    pop_up->setActive(true);
+    am_pressed = false;
+}
+
+}  // namespace ombrevale

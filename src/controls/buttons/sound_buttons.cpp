@@ -1,0 +1,15 @@
+#include "controls/buttons/sound_buttons.h"
+
+#include "platform/widgets/button.h"
+#include "flow/noisemaker.h"
+
+namespace ombrevale {
+
+void SoundButtons::updateButtons() {
+    const Ref<Noisemaker> player = Noisemaker::Instance;
+    const bool muted = player && (music ? player->isMusicMute() : player->isMute());
+    mute->object().setActive(!muted);
+    play->object().setActive(muted);
+}
+
+}  // namespace ombrevale

@@ -1,0 +1,16 @@
+#include "controls/visuals/wait_n_destroy.h"
+
+#include "platform/drawing/particle_system.h"
+#include "flow/zoo.h"
+
+namespace ombrevale {
+
+void WaitNDestroy::finish() {
+    if (particleSystem) {
+        particleSystem->pause();
+    } else if (Zoo::Instance) {
+        Zoo::Instance->returnObject(&object());
+    }
+}
+
+}  // namespace ombrevale

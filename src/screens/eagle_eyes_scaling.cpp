@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/drawing/camera.h"
+#include "platform/system/screen.h"
+#include "flow/util/get.h"
+#include "screens/aspect_ratio_stat.h"
+#include "screens/dynamic_loading_background.h"
+#include "screens/eagle_eyes.h"
+#include "screens/layout/generic_panel.h"
+#include "screens/motion/fade_me.h"
+
+namespace ombrevale {
+namespace {
+
+constexpr float tallest_canvas_ratio = 1.55f;
+constexpr float reference_ratio = 1.7778f;
+constexpr Vec3 camera_position{0, 0, 78};
+
+// What is left of the canvas beside a notch.
+constexpr Vec2 notched_size{18.27f, 8.8f};
+constexpr Vec2 notched_position{0, 1.18f};
+constexpr float notched_menu_offset = 0.175f;
+
+void setScale(const Ref<Object>& object, float scale) {
+    if (object) object->setLocalScale(Vec3::all(scale));
+}
+
+}  // namespace
+
+void EagleEyes::InitScreenSize() {
+    // The camera follows the true ratio; the canvas stops growing at its tallest.
+    const AspectRatioStat raw = getClosestAspectRatio(Screen::aspect());
+    screen_ratio = std::max(Screen::aspect(), tallest_canvas_ratio);
+    const AspectRatioStat capped = getClosestAspectRatio(screen_ratio);
+    orthographicSizeCapped = capped.OrthoSize;
+    scaledCanvasY = std::min(capped.CanvasY / getClosestAspectRatio(reference_ratio).CanvasY, 1.0f);
+    Log::info("Scaled Canvas Y " + toText(scaledCanvasY) + "\n");
+
+    if (const Ref<Camera> camera = Camera::main()) {
+        camera->half_height = raw.OrthoSize;
+        camera->object().setLocalPosition(camera_position);
+    }
+    for (const GUIState& screen : GUI_states) {
+        scaleBucket(screen, capped, Get::Notch() && screen.state != GameState::LevelList);
+    }
+    for (const GUIState& screen : GUI_states_scale_only) scaleBucket(screen, capped, Get::Notch());
+    setScale(events, raw.EventsScaleTo);
+    setScale(UIOverlay, capped.BGScaleTo);
+    if (Get::Notch() && mainMenuPanel) mainMenuPanel->y_offset = notched_menu_offset;
+    if (const Ref<DynamicLoadingBackground> loading = DynamicLoadingBackground::Instance) {
+        setScale(&loading->parent->object(), capped.BGScaleTo);
+    }
+}
+
+void EagleEyes::scaleBucket(const GUIState& screen, const AspectRatioStat& row, bool notched) const {
+    for (const Ref<Object>& background : screen.setCanvasHeight) setScale(background, row.BGScaleTo);
+    for (const Ref<Object>& panel : screen.setCanvasScale) setScale(panel, scaledCanvasY);
+    if (!screen.scaleMe || !screen.bucket) return;
+
+    if (notched) {
+        screen.bucket->setSize(notched_size);
+        screen.bucket->setLocalPosition(notched_position);
+    } else {
+        screen.bucket->setSize({screen.bucket->layout().size.x, row.CanvasY});
+    }
+}
+
+}  // namespace ombrevale
