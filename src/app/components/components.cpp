@@ -10,7 +10,7 @@ const ComponentRegistry& gameComponents() {
         ComponentRegistry all;
         for (auto* add :
              {registerPlatform, registerFlow, registerStats, registerMonsters, registerTowers, registerSkills,
-              registerContent, registerSaves, registerScreens, registerControls, registerServices, registerDevtools}) {
+              registerContent, registerSaves, registerScreens, registerMenus, registerVisuals, registerControls, registerServices, registerDevtools}) {
             add(all);
         }
         return all;
