@@ -38,14 +38,15 @@ void GlobalTweener::sizeScaleTween(bool fade_in, float time) {
 Routine GlobalTweener::pop(bool fade_in, float length) {
     if (!fade_in && tweener) tweener->StopMeNow();
 
-    const Pop start = popOf(type);
+    const float first_scale = popOf(type).scale;
+    const float first_alpha = popOf(type).alpha;
     const float ticks = length / tick;
     const float alpha_step = (fade_in ? 1 : -1) / ticks;
-    const float scale_step = (1 - start.scale) * alpha_step;
+    const float scale_step = (1 - first_scale) * alpha_step;
     const bool scales = tweenSize() && scale_me;
-    if (scales) scale_me->setLocalScale(Vec3::all(fade_in ? start.scale : 1));
-    if (sprite) sprite->color.a = fade_in ? start.alpha : 1;
-    if (image) image->color.a = fade_in ? start.alpha : 1;
+    if (scales) scale_me->setLocalScale(Vec3::all(fade_in ? first_scale : 1));
+    if (sprite) sprite->color.a = fade_in ? first_alpha : 1;
+    if (image) image->color.a = fade_in ? first_alpha : 1;
 
     while (length > 0) {
         length -= tick;
