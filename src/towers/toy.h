@@ -91,7 +91,6 @@ private:
     void onDisable() override;
 
     void equipRune(std::shared_ptr<Rune> hero_rune);
-    void restoreRune(const RuneSaver& saver);
     void startStatistics(const std::string& island_name);
     void refreshPicture();
     void onUpgrade(EffectType type, int id, int level);

@@ -4,6 +4,7 @@
 
 #include "platform/scene/component.h"
 #include "stats/effect_type.h"
+#include "towers/weapons/zone_handle.h"
 
 namespace ombrevale {
 
@@ -29,7 +30,6 @@ private:
 
     /// Reads the skill again, once the last zone is gone and its cooldown over.
     void Prepare(const StatBit& skill, EffectType type);
-    bool zoneIsRunning() const;
     void startZone(const StatBit& skill, Object& target, Firearm& firearm, EffectType type);
 
     float TIME = 0;
@@ -37,7 +37,7 @@ private:
     std::shared_ptr<StatSum> lava_stats;
     float lava_timer = 0;
     float lava_size = 0;
-    int arming_ = 0;
+    ZoneHandle last_zone_;
 
     DESCRIBE_FIELDS(Calamity, (), my_lava)
 };

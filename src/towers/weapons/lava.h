@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "monsters/visuals/monster_type.h"
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
 #include "stats/effect_type.h"
@@ -14,7 +15,6 @@ class GuidedRandomWalk;
 class HitMe;
 class ParticleSystem;
 class StatSum;
-enum class MonsterType : int;
 
 /// A damage zone: for its lifespan it hurts every monster inside it, four times a second.
 ///
@@ -23,9 +23,9 @@ class Lava final : public Component {
 public:
     static inline Event<EffectType> OnLavaBurn;
 
-    bool box = false;               ///< A square rather than a circle.
-    bool updateMyPosition = false;  ///< It follows its object.
-    MonsterType visuals;            ///< The aura of the monsters that it hurts.
+    bool box = false;                            ///< A square rather than a circle.
+    bool updateMyPosition = false;               ///< It follows its object.
+    MonsterType visuals = MonsterType::Burning;  ///< The aura of the monsters that it hurts.
     std::vector<Ref<ParticleSystem>> particles;
     bool set_particle_lifetime = true;  ///< The particles live as long as the zone.
     bool show_particles_only_if_have_victims = false;
@@ -37,8 +37,6 @@ public:
     bool auto_return = false;
     float lifespan = 0;
     float range = 0;
-
-    Lava();
 
     /// `size` is the radius in tiles. Without a parent it joins the shots.
     void SetLocation(Object* parent, Vec3 place, float size);

@@ -1,0 +1,35 @@
+#include "towers/weapons/rapid_fire.h"
+
+#include "stats/stat_bit.h"
+#include "stats/stat_sum.h"
+#include "towers/weapons/arrow.h"
+
+namespace ombrevale {
+
+void RapidFire::Init(const std::vector<float>& stats, float base_mass, int skill_level) {
+    enum Entry { Arrows, MassShare, Speed, Period, ExtraRange, DamageShare };
+    arrows = floorToInt(stats[Arrows]);
+    mass = stats[MassShare] * base_mass;
+    speed = stats[Speed];
+    period = stats[Period];
+    damage_multiplier = stats[DamageShare];
+    level = skill_level;
+}
+
+float RapidFire::GetTimeToNextArrow() {
+    if (++current_arrow < arrows) return delta;
+    current_arrow = 0;
+    // The period turns negative at very short reload times, which must not become a shot in every frame.
+    return std::max(delta, period - delta * static_cast<float>(arrows));
+}
+
+void RapidFire::modifyArrow(Arrow& arrow) const {
+    arrow.speed = speed;
+    const std::shared_ptr<StatBit> force = arrow.type->GetStatBit(EffectType::VexingForce);
+    force->dumb = true;
+    force->very_dumb = true;
+    force->setLevel(level);
+    force->base_stat *= damage_multiplier;
+}
+
+}  // namespace ombrevale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "monsters/modifiers/modifier.h"
+#include "towers/weapons/arrow_name.h"
+
+namespace ombrevale {
+
+class Firearm;
+class HitMe;
+class StatBit;
+class StatSum;
+
+/// The Sparkles skill: now and then the monster under the beam sprays coloured arrows at its neighbours.
+class Sparkles final : public Modifier {
+public:
+    Ref<Firearm> my_firearm;
+
+    void initStats(const StatBit& skill, int tower_id);
+    /// Sprays a burst out of the monster, if one is due.
+    void AskSparkles(HitMe* monster);
+
+    void YesUpdate() override;
+    void SafeDisable() override;
+
+private:
+    void MakeSparkes(HitMe& monster);
+
+    ArrowName arrow_name{ArrowType::Sparkle};
+    std::shared_ptr<StatSum> my_statsum;
+    int bullets = 0;
+    float fire_time = 0;
+    float TIME_TO_FIRE = 0;
+    bool lets_make_sparkles = false;
+
+    DESCRIBE_FIELDS(Sparkles, (), my_firearm)
+};
+
+}  // namespace ombrevale
