@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
 #include "platform/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
@@ -70,7 +71,7 @@ protected:
 private:
     static Vec2 reachablePoint(const Object& object);
 
-    std::string folder_;
+    TemporaryFolder folder_;
     std::vector<std::string> log_;
     std::vector<std::string> faults_;
 };

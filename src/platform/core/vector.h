@@ -72,6 +72,7 @@ struct Vec3 {
     constexpr Vec3& operator+=(Vec3 other) { return *this = *this + other; }
     constexpr Vec3& operator-=(Vec3 other) { return *this = *this - other; }
     constexpr Vec3& operator*=(float factor) { return *this = *this * factor; }
+    constexpr Vec3& operator*=(Vec3 other) { return *this = *this * other; }
     constexpr bool operator==(const Vec3&) const = default;
 };
 

@@ -8,7 +8,9 @@ namespace ombrevale {
 /// The orthographic view of the world, centred on its object. The first one created is the main camera.
 class Camera final : public Component {
 public:
-    float half_height = 5.625f;
+    static constexpr float default_half_height = 5.625f;
+
+    float half_height = default_half_height;
     Color background = Color::black();
 
     static Ref<Camera> main();

@@ -41,6 +41,7 @@ private:
     friend class Collider;
     friend class PhysicsWorld;
 
+    void styleTree(TreeStyle& style) const override;
     void onEnable() override;
     void onDisable() override;
     b2Body& solverBody();

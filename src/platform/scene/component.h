@@ -12,6 +12,7 @@ namespace ombrevale {
 class Collider;
 class Drawable;
 struct Contact;
+struct TreeStyle;
 
 /// Base of all behaviour: a part of one object, called back by the engine while both are switched on.
 ///
@@ -57,6 +58,8 @@ public:
     static bool isTaskRunning(TaskId task);
 
     virtual Drawable* asDrawable() { return nullptr; }
+    /// Changes how its object and everything below it is drawn and hit.
+    virtual void styleTree(TreeStyle& /*style*/) const {}
 
 protected:
     /// Once, at the object's first activation, even when the component is disabled. Its fields are set by then.
@@ -89,6 +92,7 @@ private:
     virtual void update() { steps_ &= ~FrameStep; }
     virtual void lateUpdate() { steps_ &= ~LateStep; }
 
+    void createIfDue();
     void followObject();
     void call(void (Component::*callback)());
     void reportFailure(const std::exception& failure) const;

@@ -160,7 +160,6 @@ private:
         for (const Object* child : children_) child->collect(matches);
     }
 
-    void refreshActivity();
     void spreadActivity(bool parent_active, std::vector<Component*>& changed);
     void tellChildrenChanged();
     std::vector<Object*>& siblings() const;

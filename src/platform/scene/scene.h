@@ -46,6 +46,8 @@ public:
     static const std::vector<Object*>& roots();
     /// The shallowest object of that name, active or not; the name may go on as a path ("hud/pause").
     static Ref<Object> find(std::string_view path);
+    /// What a reference in scene data means when it is written on `origin`.
+    static Ref<Object> findNearest(std::string_view path, Object& origin);
     /// Walks the whole scene, inactive objects included: not for every frame.
     template <class T>
     static std::vector<Ref<T>> findAll() {

@@ -21,6 +21,7 @@ public:
 
 private:
     void onCreate() override;
+    void styleTree(TreeStyle& style) const override;
     void fitToView();
 
     DESCRIBE_FIELDS(Canvas, (), world_space, order)
@@ -32,6 +33,8 @@ public:
     float alpha = 1;
     bool interactable = true;    ///< When false, controls below it still stop the pointer but do nothing.
     bool blocks_pointer = true;  ///< When false, the pointer passes through.
+
+    void styleTree(TreeStyle& style) const override;
 
     DESCRIBE_FIELDS(CanvasGroup, (), alpha, interactable, blocks_pointer)
 };

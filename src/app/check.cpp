@@ -1,0 +1,21 @@
+#include "app/check.h"
+
+#include "platform/core/log.h"
+#include "platform/data/terms.h"
+#include "platform/scene/scene_check.h"
+
+namespace ombrevale {
+namespace {
+
+constexpr void (*checks[])() = {
+    Terms::check,
+    checkScenesAndTemplates,
+};
+
+}  // namespace
+
+void checkData() {
+    for (auto* check : checks) guarded("Bad data", check);
+}
+
+}  // namespace ombrevale

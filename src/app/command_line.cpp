@@ -1,0 +1,115 @@
+#include "app/command_line.h"
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/check.h"
+#include "app/components/components.h"
+#include "app/folders.h"
+#include "app/game.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "platform/core/strings.h"
+#include "platform/display/display.h"
+#include "platform/system/files.h"
+
+namespace ombrevale {
+namespace {
+
+constexpr int exit_failure = 1;
+constexpr int exit_bad_usage = 2;
+
+/// What runs once the game has started; it answers the exit status.
+using Command = std::function<int(Engine&)>;
+
+void readWindowSize(const std::string& text, EngineOptions& options) {
+    constexpr int smallest = 180;
+    constexpr int largest = 8192;
+    const std::vector<std::string> sides = split(text, 'x');
+    options.width = parseInt(sides.front()).value_or(0);
+    options.height = parseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || options.height < smallest || options.width <= options.height || options.width > largest) {
+        throw CLI::ValidationError("--window", "give a size that is wider than high, such as 1280x720");
+    }
+}
+
+void useAssets(const std::string& folder, EngineOptions& options) {
+    options.assets_folder = folder;
+    if (Files::exists(folder + "/generated")) options.generated_folder = folder + "/generated";
+}
+
+void addOptions(CLI::App& app, EngineOptions& options) {
+    const auto option = [&](const char* name, const char* value, const char* help, auto read) {
+        return app.add_option_function<std::string>(name, [&options, read](const std::string& text) { read(text, options); }, help)->option_text(value);
+    };
+    app.set_version_flag("--version", options.title + " " + options.version);
+    app.add_option("--data-dir", options.data_folder, "Keep saves here (commands use a temporary folder otherwise)")->option_text("DIR");
+    option("--assets", "DIR", "Read the game's data from here", useAssets)->check(CLI::ExistingDirectory);
+    option("--window", "WxH", "The window's size (1280x720)", readWindowSize);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    option("--language", "en|pt-BR|ko", "The language (the system's)", [](const std::string& code, EngineOptions& chosen) {
+        chosen.language = *Terms::languageFromCode(code);
+    })->check(CLI::IsMember({"en", "pt-BR", "ko"}));
+    app.add_option("--seed", options.seed, "One seed and one input give one outcome")->option_text("N");
+    app.add_flag("--headless", options.headless, "No window or sound, and a clock as fast as the machine");
+    app.add_flag("--dev", options.developer, "Show the developer controls");
+}
+
+int play(Engine& engine) {
+    return engine.run();
+}
+
+int check(Engine& /*engine*/) {
+    checkData();
+    if (Log::faultCount() == 0) fmt::print("All data is sound.\n");
+    if (Log::faultCount() > 0) fmt::print(stderr, "Found {} faults; each line above names one.\n", Log::faultCount());
+    return Log::faultCount() == 0 ? 0 : exit_failure;
+}
+
+int run(EngineOptions options, const Command& command) {
+    options.sound = !options.headless;
+    try {
+        Engine engine(options, gameComponents());
+        if (!options.headless) {
+            guarded("Icon", [&] { engine.display().setIcon(Bitmap::load(options.generated_folder + "/pictures/Icon.png")); });
+        }
+        return startGame(engine) ? command(engine) : exit_failure;
+    } catch (const DisplayError& failure) {
+        fmt::print(stderr, "Could not open a window: {}. Run the game on a desktop, or pass --headless.\n", failure.what());
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+    }
+    return exit_failure;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, const char* const* argv) {
+    EngineOptions options = defaultOptions();
+    options.language = Terms::systemLanguage();
+    Command command = play;
+
+    CLI::App app("Toy towers defend a castle against the night's monsters. Without a command, plays the game.", "ombrevale");
+    app.fallthrough()->require_subcommand(0, 1);
+    addOptions(app, options);
+    app.add_subcommand("check", "Load and verify all data")->callback([&] {
+        options.headless = true;
+        command = check;
+    });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : exit_bad_usage;
+    }
+
+    const bool is_tool = !app.get_subcommands().empty();
+    if (!is_tool && app.count("--seed") == 0) options.seed = std::random_device{}();
+    std::optional<TemporaryFolder> scratch;
+    if (is_tool && app.count("--data-dir") == 0) options.data_folder = scratch.emplace().path();
+    return run(options, command);
+}
+
+}  // namespace ombrevale

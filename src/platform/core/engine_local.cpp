@@ -1,0 +1,23 @@
+#include "platform/core/engine_local.h"
+
+#include <vector>
+
+namespace ombrevale {
+namespace {
+
+std::vector<std::function<void()>>& resets() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
+}  // namespace
+
+void resetWithEngine(std::function<void()> reset) {
+    resets().push_back(std::move(reset));
+}
+
+void resetEngineLocals() {
+    for (const auto& reset : resets()) reset();
+}
+
+}  // namespace ombrevale

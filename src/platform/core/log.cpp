@@ -1,0 +1,36 @@
+#include "platform/core/log.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/core/engine_local.h"
+#include "platform/core/strings.h"
+
+namespace ombrevale {
+namespace {
+
+EngineLocal<int> faults;
+Log::Sink current_sink;
+
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view message) {
+    constexpr std::array labels{"info", "warning", "error", "fault"};
+    if (level == LogLevel::Fault) ++*faults;
+    const std::string line(trimmed(message));
+    if (current_sink) {
+        current_sink(level, line);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", labels.at(static_cast<std::size_t>(level)), line.c_str());
+    }
+}
+
+int Log::faultCount() {
+    return *faults;
+}
+
+void Log::setSink(Sink sink) {
+    current_sink = std::move(sink);
+}
+
+}  // namespace ombrevale

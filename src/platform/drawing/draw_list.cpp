@@ -1,0 +1,45 @@
+#include "platform/drawing/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/drawing/drawable.h"
+#include "platform/scene/scene.h"
+
+namespace ombrevale {
+
+const std::vector<const DrawList::Item*>& DrawList::collect() {
+    items_.clear();
+    for (const Object* root : Scene::roots()) {
+        if (root->activeSelf()) visit(*root, {});
+    }
+    sorted_.clear();
+    for (const Item& item : items_) sorted_.push_back(&item);
+    std::ranges::sort(sorted_, [](const Item* a, const Item* b) {
+        return a->style.depth == b->style.depth ? a < b : a->style.depth < b->style.depth;
+    });
+    return sorted_;
+}
+
+void DrawList::visit(const Object& object, TreeStyle style) {
+    style.stand_in = nullptr;
+    for (const auto& component : object.components()) {
+        if (component->activeAndEnabled()) component->styleTree(style);
+    }
+
+    Color below = style.tint;
+    for (const auto& component : object.components()) {
+        Drawable* drawable = component->activeAndEnabled() ? component->asDrawable() : nullptr;
+        if (!drawable) continue;
+        const float z = object.position().z;
+        if (!style.in_canvas) style.depth = {false, drawable->order, std::isnan(z) ? 0 : z};
+        items_.push_back({drawable, style});
+        if (drawable->tints_children) below = below * drawable->color;
+    }
+
+    style.tint = below;
+    for (const Object* child : object.childList()) {
+        if (child->activeSelf()) visit(*child, style);
+    }
+}
+
+}  // namespace ombrevale

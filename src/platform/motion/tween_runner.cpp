@@ -1,0 +1,43 @@
+#include "platform/motion/tween_runner.h"
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+
+namespace ombrevale {
+
+std::shared_ptr<TweenState> TweenRunner::add(TweenState tween) {
+    return tweens_.emplace_back(std::make_shared<TweenState>(std::move(tween)));
+}
+
+void TweenRunner::advance() {
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        TweenState& tween = *tweens_[i];
+        if (tween.isLive() && !tween.paused && !guarded("In a tween", [&] { advance(tween); })) tween.ended = true;
+    }
+    std::erase_if(tweens_, [](const auto& tween) { return !tween->isLive(); });
+}
+
+void TweenRunner::advance(TweenState& tween) {
+    constexpr float shortest = 0.001f;
+    const float seconds = std::max(shortest, tween.seconds);
+    const float delta = tween.real_time ? Time::realDelta() : Time::delta();
+    if (tween.delay > 0) {
+        tween.delay -= delta;
+        return;
+    }
+    if (delta == 0) return;
+    if (!tween.set) tween.set = tween.begin();
+
+    tween.elapsed += delta;
+    while (tween.elapsed >= seconds && tween.legs_left != 1) {
+        tween.elapsed -= seconds;
+        tween.backwards = !tween.backwards;
+        if (tween.legs_left > 1) --tween.legs_left;
+    }
+    const float share = clamp01(tween.elapsed / seconds);
+    tween.set(eased(tween.ease, tween.backwards ? 1 - share : share));
+    tween.ended = tween.elapsed >= seconds;
+    if (tween.ended && tween.on_complete) tween.on_complete();
+}
+
+}  // namespace ombrevale

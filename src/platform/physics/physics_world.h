@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+
+class b2World;
+
+namespace ombrevale {
+
+/// Keeps the solver and the scene in step with each other, and hands out the contacts after each solve.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
+
+    void step();
+
+    void add(RigidBody& body) { enlist(bodies_, body); }
+    void remove(RigidBody& body) { delist(bodies_, body); }
+    void add(Collider& collider) { enlist(colliders_, collider); }
+    void remove(Collider& collider);
+    /// The collider gets a new one before the next step.
+    void dropFixture(Collider& collider);
+    void refilter(Collider& collider);
+
+    b2World& solver() { return *solver_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    bool layersMeet(int a, int b) const { return b >= 0 && b < Physics::layer_count && (partnersOf(a) >> b & 1) != 0; }
+    static Collider& colliderOf(b2Fixture& fixture);
+
+private:
+    class Listener;
+
+    struct Side {
+        Ref<Collider> collider;
+        int life;
+
+        bool isSameLife() const { return collider && collider->object().life() == life; }
+    };
+    struct QueuedContact {
+        Side a;
+        Side b;
+        Vec2 point;
+        bool began;
+        bool is_trigger;
+    };
+
+    template <class T>
+    static void enlist(std::vector<T*>& list, T& member) {
+        member.index_ = static_cast<int>(list.size());
+        list.push_back(&member);
+    }
+    template <class T>
+    static void delist(std::vector<T*>& list, T& member) {
+        if (member.index_ < 0) return;
+        list[member.index_] = list.back();
+        list.back()->index_ = member.index_;
+        list.pop_back();
+        member.index_ = -1;
+    }
+
+    std::uint32_t partnersOf(int layer) const { return layer >= 0 && layer < Physics::layer_count ? meets_[layer] : 0; }
+    void readLayerMatrix();
+    static void sendPose(RigidBody& body);
+    static void takePose(RigidBody& body);
+    void sendShape(Collider& collider);
+    void makeFixture(Collider& collider);
+    static void fitShape(Collider& collider);
+    static void deliver(const QueuedContact& contact, const Side& own, const Side& other);
+
+    std::array<std::uint32_t, Physics::layer_count> meets_{};
+    std::vector<RigidBody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<QueuedContact> queued_;
+    std::vector<QueuedContact> delivering_;
+    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<b2World> solver_;
+};
+
+}  // namespace ombrevale

@@ -1,0 +1,240 @@
+#include "platform/scene/object.h"
+
+#include <algorithm>
+
+#include "platform/core/strings.h"
+#include "platform/engine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/world.h"
+
+namespace ombrevale {
+namespace {
+
+World& world() {
+    return Engine::current().world();
+}
+
+/// Nothing can be placed within a parent that is scaled to nothing.
+float unscaled(float value, float scale) {
+    return scale == 0 ? 0 : value / scale;
+}
+
+}  // namespace
+
+Vec2 Pose::toLocal(Vec2 world) const {
+    const Vec2 turned_back = (world - position.xy()).turned({heading.x, -heading.y});
+    return {unscaled(turned_back.x, scale.x), unscaled(turned_back.y, scale.y)};
+}
+
+Object::Object(std::string name, int id) : name(std::move(name)), id_(id) {}
+
+Object::~Object() {
+    expire();
+    while (!components_.empty()) components_.pop_back();
+}
+
+std::string Object::path() const {
+    return parent_ ? parent_->path() + '/' + name : name;
+}
+
+void Object::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->running_) components_[i]->call(&Component::onLayerChanged);
+    }
+}
+
+void Object::setActive(bool active) {
+    if (active != active_self_) world().setActive(std::array{this}, active);
+}
+
+void Object::spreadActivity(bool parent_active, std::vector<Component*>& changed) {
+    const bool active = parent_active && active_self_;
+    if (active == active_in_hierarchy_) return;
+    active_in_hierarchy_ = active;
+    if (active) ++life_;
+    for (const auto& component : components_) {
+        if (!active) {
+            component->stopAllRoutines();
+            component->cancelRepeats();
+        }
+        changed.push_back(component.get());
+    }
+    for (Object* child : children_) child->spreadActivity(active, changed);
+}
+
+void Object::destroy() {
+    world().destroyLater(*this);
+}
+
+void Object::keepAcrossScenes() {
+    persistent_ = true;
+    if (parent_) parent_->keepAcrossScenes();
+}
+
+void Object::setParent(Object* parent, bool keep_world_pose) {
+    if (parent && parent->isInside(*this)) throw std::logic_error(path() + " cannot be put inside itself");
+    const Pose before = pose();
+    Object* const old_parent = parent_;
+    std::erase(siblings(), this);
+    parent_ = parent;
+    siblings().push_back(this);
+    poseChanged();
+
+    if (keep_world_pose && parent != old_parent) {
+        const Vec3 outer = parent ? parent->worldScale() : Vec3::all(1);
+        if (outer.x != 0 && outer.y != 0 && outer.z != 0) {
+            setLocalScale({before.scale.x / outer.x, before.scale.y / outer.y, before.scale.z / outer.z});
+        }
+        setRotation(before.rotation);
+        setPosition(before.position);
+    }
+    world().setActive(std::array{this}, active_self_);
+    if (old_parent && old_parent != parent) old_parent->tellChildrenChanged();
+    if (parent) parent->tellChildrenChanged();
+}
+
+std::vector<Object*>& Object::siblings() const {
+    return parent_ ? parent_->children_ : world().roots();
+}
+
+void Object::tellChildrenChanged() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->running_) components_[i]->call(&Component::onChildrenChanged);
+    }
+}
+
+Ref<Object> Object::child(int index) const {
+    return index >= 0 && index < childCount() ? children_[index] : nullptr;
+}
+
+int Object::siblingIndex() const {
+    return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
+
+void Object::setSiblingIndex(int index) {
+    std::vector<Object*>& all = siblings();
+    std::erase(all, this);
+    all.insert(all.begin() + std::clamp(index, 0, static_cast<int>(all.size())), this);
+}
+
+Ref<Object> Object::find(std::string_view path) const {
+    Object* at = const_cast<Object*>(this);
+    for (const std::string& step : split(path, '/')) {
+        if (!at) break;
+        if (step == "..") {
+            at = at->parent_;
+        } else if (step != ".") {
+            const auto child = std::ranges::find(at->children_, step, &Object::name);
+            at = child == at->children_.end() ? nullptr : *child;
+        }
+    }
+    return at;
+}
+
+bool Object::isInside(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isInside(ancestor));
+}
+
+Component& Object::attach(std::unique_ptr<Component> component) {
+    Component& added = *components_.emplace_back(std::move(component));
+    added.object_ = this;
+    added.order_ = world().nextNumber();
+    added.followObject();
+    return added;
+}
+
+void Object::setPosition(Vec3 position) {
+    if (!parent_) return setLocalPosition(position);
+    const Pose& outer = parent_->pose();
+    setLocalPosition(Vec3{outer.toLocal(position.xy()) - anchorOffset(), unscaled(position.z - outer.position.z, outer.scale.z)});
+}
+
+void Object::setRotation(float degrees) {
+    if (!parent_) return setLocalRotation(degrees);
+    const Pose& outer = parent_->pose();
+    const float turn = degrees - outer.rotation;
+    setLocalRotation(outer.scale.x * outer.scale.y < 0 ? -turn : turn);
+}
+
+void Object::setLocalPosition(Vec3 position) {
+    if (position == local_.position) return;
+    local_.position = position;
+    poseChanged();
+}
+
+void Object::setLocalRotation(float degrees) {
+    if (degrees == local_.rotation) return;
+    local_.rotation = degrees;
+    local_.heading = Vec2::atAngle(degrees);
+    poseChanged();
+}
+
+void Object::setLocalScale(Vec3 scale) {
+    if (scale == local_.scale) return;
+    local_.scale = scale;
+    poseChanged();
+}
+
+void Object::setLayout(const Layout& layout) {
+    layout_ = layout;
+    poseChanged();
+}
+
+Vec2 Object::size() const {
+    if (!parent_ || layout_.stretch == Vec2{}) return layout_.size;
+    return layout_.size + parent_->size() * layout_.stretch;
+}
+
+void Object::setSize(Vec2 size) {
+    if (size == layout_.size) return;
+    layout_.size = size;
+    poseChanged();
+}
+
+Rect Object::localRect() const {
+    const Vec2 extent = size();
+    const Vec2 corner = -extent * layout_.pivot;
+    return {corner, corner + extent};
+}
+
+Rect Object::worldRect() const {
+    const Pose& at = pose();
+    const Rect local = localRect();
+    const Vec2 across = Vec2{local.size().x * at.scale.x, 0}.turned(at.heading);
+    const Vec2 up = Vec2{0, local.size().y * at.scale.y}.turned(at.heading);
+    return Rect::around(at.toWorld(local.centre()), {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+}
+
+Vec2 Object::anchorOffset() const {
+    return (layout_.anchor - parent_->layout_.pivot) * parent_->size();
+}
+
+void Object::refreshPose() const {
+    pose_stale_ = false;
+    if (!parent_) {
+        pose_ = local_;
+        return;
+    }
+    const Pose& outer = parent_->pose();
+    const float handedness = outer.scale.x * outer.scale.y < 0 ? -1 : 1;  // A mirror reverses turns.
+    pose_.position = {outer.toWorld(local_.position.xy() + anchorOffset()), outer.position.z + local_.position.z * outer.scale.z};
+    pose_.scale = outer.scale * local_.scale;
+    pose_.rotation = outer.rotation + handedness * local_.rotation;
+    pose_.heading = outer.heading.turned({local_.heading.x, handedness * local_.heading.y});
+}
+
+void Object::poseChanged() {
+    ++pose_revision_;
+    markPoseStale();
+}
+
+void Object::markPoseStale() {
+    // Below a stale object all are stale already, since refreshing one refreshes its ancestors.
+    if (pose_stale_) return;
+    pose_stale_ = true;
+    for (Object* child : children_) child->markPoseStale();
+}
+
+}  // namespace ombrevale

@@ -1,0 +1,150 @@
+#include "platform/scene/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/time.h"
+
+namespace ombrevale {
+namespace {
+
+/// Five frames of 0.02f fall short of 0.1f by a rounding error, which must not cost a sixth.
+constexpr double clock_slack = 1e-5;
+
+double clockFor(RoutineState::Wait wait) {
+    return wait == RoutineState::Wait::GameTime ? Time::preciseNow() : Time::preciseReal();
+}
+
+}  // namespace
+
+void Scheduler::enlist(Component& component) {
+    if (!component.started_) unstarted_.emplace_back(&component);
+    for (StepList& list : lists_) {
+        if ((component.steps_ & ~component.listed_steps_ & list.step) == 0) continue;
+        component.listed_steps_ |= list.step;
+        list.joining.emplace_back(&component);
+    }
+}
+
+void Scheduler::startNewcomers() {
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i];
+        if (!component || !component->running_ || component->started_) continue;
+        component->started_ = true;
+        component->call(&Component::onStart);
+    }
+    unstarted_.clear();
+}
+
+void Scheduler::run(StepList& list) {
+    startNewcomers();
+    for (Component* component : list.joining) {
+        if (!component) continue;
+        const auto place = std::ranges::upper_bound(list.members, component->order_, {}, [](const auto& member) { return member.first; });
+        list.members.emplace(place, component->order_, component);
+    }
+    list.joining.clear();
+
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.members.size(); ++i) {
+        Component* component = list.members[i].second;
+        if (!component) continue;
+        if (component->running_ && component->started_) component->call(list.callback);
+        if (component->running_ && (component->steps_ & list.step) != 0) {
+            list.members[kept++] = list.members[i];
+        } else {
+            component->listed_steps_ &= ~list.step;
+        }
+    }
+    list.members.resize(kept);
+}
+
+Scheduler::Task& Scheduler::add(Component& owner, unsigned epoch) {
+    return *tasks_.emplace_back(std::make_unique<Task>(Task{++last_task_, &owner, epoch}));
+}
+
+TaskId Scheduler::start(Component& owner, Routine routine) {
+    Task& task = add(owner, owner.routine_epoch_);
+    task.routine = std::move(routine);
+    task.routine.handle_.promise().state = &task.state;
+    task.state.resume_at = task.routine.handle_;
+    resume(task);
+    return {task.id};
+}
+
+TaskId Scheduler::repeat(Component& owner, std::function<void()> call, float delay, float period) {
+    Task& task = add(owner, owner.repeat_epoch_);
+    task.call = std::move(call);
+    task.due = Time::preciseNow() + static_cast<double>(delay > 0 ? delay : 0);
+    task.period = period;
+    return {task.id};
+}
+
+Scheduler::Task* Scheduler::find(TaskId id) const {
+    const auto task = std::ranges::lower_bound(tasks_, id.value, {}, &Task::id);
+    return task != tasks_.end() && (*task)->id == id.value ? task->get() : nullptr;
+}
+
+void Scheduler::stop(TaskId id) {
+    if (Task* task = find(id)) task->ended = true;
+}
+
+bool Scheduler::isRunning(TaskId id) const {
+    const Task* task = find(id);
+    return task && isLive(*task);
+}
+
+bool Scheduler::isLive(const Task& task) {
+    const Component* owner = task.owner;
+    return !task.ended && owner && task.epoch == (task.call ? owner->repeat_epoch_ : owner->routine_epoch_);
+}
+
+void Scheduler::resume(Task& task) {
+    task.state.resume_at.resume();
+    if (!task.routine.handle_.done()) {
+        task.due = clockFor(task.state.wait) + static_cast<double>(task.state.seconds > 0 ? task.state.seconds : 0);
+        task.waiting_since_frame = Time::frame();
+        return;
+    }
+    task.ended = true;
+    try {
+        task.routine.await_resume();
+    } catch (const std::exception& failure) {
+        task.owner->reportFailure(failure);
+    }
+}
+
+void Scheduler::callWhileDue(Task& task) {
+    constexpr float shortest_period = 0.001f;
+    while (isLive(task) && task.due <= Time::preciseNow() + clock_slack) {
+        task.due += static_cast<double>(std::max(shortest_period, task.period));
+        task.ended = !(task.period > 0);
+        try {
+            if (task.owner->object().activeInHierarchy()) task.call();
+        } catch (const std::exception& failure) {
+            task.owner->reportFailure(failure);
+        }
+    }
+}
+
+void Scheduler::runDueTasks() {
+    startNewcomers();
+    std::erase_if(tasks_, [](const auto& task) { return !isLive(*task); });
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+        Task& task = *tasks_[i];
+        if (task.call) {
+            callWhileDue(task);
+        } else if (task.state.wait != RoutineState::Wait::EndOfFrame && task.waiting_since_frame < Time::frame() &&
+                   task.due <= clockFor(task.state.wait) + clock_slack && isLive(task)) {
+            resume(task);
+        }
+    }
+}
+
+void Scheduler::runEndOfFrameWaits() {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+        Task& task = *tasks_[i];
+        if (task.state.wait == RoutineState::Wait::EndOfFrame && isLive(task)) resume(task);
+    }
+}
+
+}  // namespace ombrevale
