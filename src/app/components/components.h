@@ -16,6 +16,7 @@ void registerScreens(ComponentRegistry& registry);
 void registerMenus(ComponentRegistry& registry);
 void registerVisuals(ComponentRegistry& registry);
 void registerControls(ComponentRegistry& registry);
+void registerPlayControls(ComponentRegistry& registry);
 void registerServices(ComponentRegistry& registry);
 void registerDevtools(ComponentRegistry& registry);
 

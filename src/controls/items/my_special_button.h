@@ -44,6 +44,8 @@ private:
 
     void onStart() override;
 
+    void dropSelection();
+
     int current_timer_ = stale_dial;  ///< The whole seconds that the dial shows.
 
     DESCRIBE_FIELDS(MySpecialButton, (UIButton), my_button, my_special, timer_image)

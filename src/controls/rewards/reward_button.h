@@ -2,6 +2,7 @@
 
 #include "content/reward_type.h"
 #include "controls/buttons/ui_button.h"
+#include "controls/widget_parts.h"
 
 namespace ombrevale {
 
@@ -13,14 +14,16 @@ public:
     RewardType reward_type = RewardType::Null;  ///< Names the reward overseer's event that it stands for.
     bool selected = false;
     Ref<RewardList_Toy_Button_Driver> driver;
+    Ref<Object> locked_mark;
 
     void OnClick();
     void OnInput();
+    void showEarned(bool earned) { setShown(locked_mark, !earned); }
     void SetSelectedToy(bool set) override;
     /// Not supported: it throws.
     void Reset() override;
 
-    DESCRIBE_FIELDS(RewardButton, (UIButton), reward_type, driver)
+    DESCRIBE_FIELDS(RewardButton, (UIButton), reward_type, driver, locked_mark)
 };
 
 }  // namespace ombrevale

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "controls/runes/global_toy_button_driver.h"
+#include "stats/state_type.h"
 
 namespace ombrevale {
 
 class Image;
+
+/// The line of a skill's description that tells the player what one state of its button means.
+struct StateHint {
+    StateType state = StateType::Yes;
+    Ref<Object> hint;
+
+    DESCRIBE_FIELDS(StateHint, (), state, hint)
+};
 
 /// The tower panel: opens on the tower that the player taps, to upgrade, sell or move it.
 class InGame_Toy_Button_Driver final : public Global_Toy_Button_Driver {
@@ -15,6 +24,7 @@ public:
     Ref<Image> xp_bar;
     Ref<Image> ammo_bar;
     Ref<MyLabel> sell_cost_label;
+    std::vector<StateHint> state_hints;
 
     /// Does nothing for a tower whose rune type has no page.
     void SetParent(Toy* p) override;
@@ -41,7 +51,7 @@ private:
     static void HideOtherPanels(bool hide);
 
     DESCRIBE_FIELDS(InGame_Toy_Button_Driver, (Global_Toy_Button_Driver), primary_label, upgrade_cost_label, sell_panel,
-                    xp_bar, ammo_bar, sell_cost_label)
+                    xp_bar, ammo_bar, sell_cost_label, state_hints)
 };
 
 }  // namespace ombrevale

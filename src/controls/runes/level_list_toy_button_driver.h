@@ -16,6 +16,7 @@ class LevelList_Toy_Button_Driver final : public Global_Toy_Button_Driver {
 public:
     std::vector<Ref<MySelectedSkillButton>> chosen_skills;  ///< A view of the roster's selected skills.
     Ref<MyButton> upgrade_button;
+    Ref<MyButton> reset_button;
     Ref<MyButton> add_button;
     Sprite empty_button_sprite;
     Ref<Text> confirm_sell_text;
@@ -44,8 +45,8 @@ private:
     Rune* selectedRune() const;
     void fillSlots();
 
-    DESCRIBE_FIELDS(LevelList_Toy_Button_Driver, (Global_Toy_Button_Driver), chosen_skills, upgrade_button, add_button,
-                    empty_button_sprite, confirm_sell_text, confirm_sell_panel)
+    DESCRIBE_FIELDS(LevelList_Toy_Button_Driver, (Global_Toy_Button_Driver), chosen_skills, upgrade_button,
+                    reset_button, add_button, empty_button_sprite, confirm_sell_text, confirm_sell_panel)
 };
 
 }  // namespace ombrevale

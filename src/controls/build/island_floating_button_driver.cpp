@@ -1,0 +1,211 @@
+#include "controls/build/island_floating_button_driver.h"
+
+#include "content/catalogues/tower_store.h"
+#include "controls/build/mobile_toy_button.h"
+#include "controls/build/tower_summary.h"
+#include "controls/spy_glass.h"
+#include "controls/widget_parts.h"
+#include "flow/central.h"
+#include "flow/noisemaker.h"
+#include "flow/peripheral.h"
+#include "flow/util/get.h"
+#include "platform/core/log.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
+#include "screens/eagle_eyes.h"
+#include "screens/labels/my_label.h"
+#include "screens/layout/generic_panel.h"
+#include "screens/selection/monitor.h"
+#include "stats/unit_stats.h"
+#include "towers/island_button.h"
+
+namespace ombrevale {
+
+namespace {
+
+constexpr float preview_depth = 0.05f;
+/// From the middle of the outermost button to the description box, in button widths.
+constexpr float description_gap = 0.75f;
+
+float ringRadius(int buttons) {
+    if (buttons <= 6) return 1.2f;
+    if (buttons == 7) return 1.35f;
+    return buttons == 8 ? 1.5f : 1.6f;
+}
+
+bool fitsOn(const Island_Button& island, const unitStats& kind) {
+    if (kind.island_type == IslandType::Either) return true;
+    if (kind.island_type != island.island_type) return false;
+    if (kind.island_type != IslandType::Temporary) return true;
+    return Monitor::Instance->SetAllowedRange("sensible_city") &&
+           Island_Button::verify_toy_for_distance(IslandType::Temporary, kind.name) != Island_Button::too_far;
+}
+
+}  // namespace
+
+void Island_Floating_Button_Driver::onCreate() {
+    // The buttons must hear the prices before the menu first opens.
+    my_panel->Init();
+    SetPanel(false);
+    hidePreview();
+}
+
+// The canvas moves with the camera, while the menu has to stay on its island.
+void Island_Floating_Button_Driver::lateUpdate() {
+    if (!selected_island) return;
+    Canvas::followCamera();
+    object().setPosition(selected_island->position2D());
+}
+
+void Island_Floating_Button_Driver::UpdatePanel(Island_Button* button) {
+    if (button == selected_island.get()) return;
+    selected_island = button;
+    if (!button) {
+        hidePreview();
+        SetPanel(false);
+        return;
+    }
+
+    EagleEyes::Instance->UpdateToyButtons("blah", ToyType::Normal, true);
+    const int count = offerTowers();
+    if (count == 0) {
+        hidePreview();
+        Noisemaker::playIfPresent("island_too_far");
+        return;
+    }
+    object().setPosition(button->position2D());
+    my_panel->radius = ringRadius(count);
+    my_panel->spacing = my_panel->radius * 2 * pi / static_cast<float>(count);
+    SetPanel(true);
+    my_panel->UpdatePanel();
+    setShown(selected_island_image, true);
+    selected_island_image->object().setPosition(button->position2D());
+}
+
+int Island_Floating_Button_Driver::offerTowers() {
+    int count = 0;
+    for (const Ref<PanelObject>& item : my_panel->list) {
+        auto* label = dynamic_cast<MyLabel*>(item.get());
+        if (!label) {
+            Log::error("The build menu holds an item that is not a label");
+            break;
+        }
+        if (!label->AmIActive()) {
+            label->SetHidden(true);
+            continue;
+        }
+        const auto kind = Central::Instance->getToy(label->runetype, label->toytype);
+        if (!kind) continue;
+        const bool fits = fitsOn(*selected_island, *kind);
+        label->SetHidden(!fits);
+        label->ShowButtons(fits);
+        if (fits) ++count;
+    }
+    return count;
+}
+
+void Island_Floating_Button_Driver::SetPanel(bool set) {
+    setShown(my_panel, set);
+    if (!set) setDescription(ToyType::Null, RuneType::Null, {});
+}
+
+void Island_Floating_Button_Driver::hidePreview() {
+    setShown(selected_island_image, false);
+    setShown(selected_tower_button, false);
+}
+
+void Island_Floating_Button_Driver::SelectButton(Mobile_Toy_Button* button, bool set) {
+    if (selected_button) selected_button->SetSelectedToy(false);
+    if (button) button->SetSelectedToy(set);
+    if (!set || !button) {
+        setShown(selected_button_image, false);
+        setSelectedIslandImage(RuneType::Null, ToyType::Null);
+        setShown(selected_tower_button, false);
+        return;
+    }
+
+    selected_button = button;
+    const MyLabel& kind = *button->label;
+    Monitor::Instance->InitMainSignal(kind.runetype, kind.toytype);
+    selected_button_image->setActive(true);
+    selected_button_image->setParent(&button->object(), false);
+    selected_button_image->setSiblingIndex(0);
+    setSelectedIslandImage(kind.runetype, kind.toytype);
+    setDescription(kind.toytype, kind.runetype, my_panel->position());
+    playClick(ClickType::Success);
+}
+
+void Island_Floating_Button_Driver::ResetSelected() {
+    selected_button = nullptr;
+    Peripheral::Instance->SelectToy("", RuneType::Null, false);
+    Monitor::Instance->InitMainSignal(RuneType::Null, ToyType::Null);
+    for (const Ref<PanelObject>& item : my_panel->list) {
+        auto* label = dynamic_cast<MyLabel*>(item.get());
+        if (!label) continue;
+        if (label->ui_button) label->ui_button->SetSelectedToy(false);
+        label->SetHidden(false);
+    }
+    SelectButton(nullptr, false);
+    setDescription(ToyType::Null, RuneType::Null, {});
+}
+
+void Island_Floating_Button_Driver::buildSelectedTower() {
+    if (selected_button) selected_button->OnMyOwnClick();
+}
+
+void Island_Floating_Button_Driver::setSelectedIslandImage(RuneType runeType, ToyType toyType) {
+    Sprite picture;
+    if (runeType == RuneType::Modulator && selected_island) {
+        const bool temporary = selected_island->island_type == IslandType::Temporary;
+        picture = Get::getIslandSprite(Peripheral::Instance->env_type,
+                                       temporary ? IslandType::Permanent : IslandType::Temporary);
+    } else {
+        picture = TowerStore::getPreviewSprite(runeType, toyType);
+    }
+    Object& preview = selected_island_image->object();
+    selected_island_image->sprite = picture;
+    preview.setSize(picture.size());
+    if (!selected_island) return;
+
+    const Vec2 place = selected_island->position2D() + TowerStore::getSpritePosition(runeType, toyType).xy();
+    preview.setPosition(Vec3{place, preview_depth});
+    selected_tower_button->setPosition(place);
+    selected_tower_button->setActive(true);
+}
+
+void Island_Floating_Button_Driver::setDescription(ToyType toyType, RuneType runeType, Vec3 position) {
+    const bool chosen = toyType != ToyType::Null && runeType != RuneType::Null;
+    description->setActive(chosen);
+    if (!chosen) return;
+    description_text->text = towerSummary(runeType, toyType);
+    description->setPosition(position);
+    placeDescription();
+}
+
+void Island_Floating_Button_Driver::placeDescription() {
+    const Object& leftmost = getPanelItem(false);
+    const Object& rightmost = getPanelItem(true);
+    const Vec2 box = description_bg->size();
+    const float ring_scale = my_panel->object().localScale().x;
+    const float room_needed = box.x * description_bg->worldScale().x + leftmost.size().x * leftmost.worldScale().x;
+    const bool fits_on_the_left = Monitor::Instance->my_spyglass->CameraX() + leftmost.position().x >= room_needed;
+
+    const float x = fits_on_the_left
+                        ? (leftmost.localPosition().x + description_gap * leftmost.size().x) * ring_scale
+                        : (rightmost.localPosition().x - description_gap * rightmost.size().x) * ring_scale -
+                              box.x * description_bg->localScale().x;
+    description_group->setLocalPosition(Vec3{x, box.y * description_bg->localScale().y / 2, 0});
+}
+
+Object& Island_Floating_Button_Driver::getPanelItem(bool left) const {
+    Object* found = nullptr;
+    for (const Ref<PanelObject>& item : my_panel->list) {
+        if (!item || !item->object().activeSelf()) continue;
+        const float x = item->position().x;
+        if (!found || (left ? x > found->position().x : x < found->position().x)) found = &item->object();
+    }
+    return found ? *found : my_panel->object();
+}
+
+}  // namespace ombrevale

@@ -1,0 +1,45 @@
+#include "controls/build/mobile_toy_button.h"
+
+#include "content/catalogues/tower_store.h"
+#include "controls/build/island_floating_button_driver.h"
+#include "controls/build/price_events.h"
+#include "controls/widget_parts.h"
+#include "screens/labels/my_label.h"
+#include "screens/selection/monitor.h"
+#include "towers/island_button.h"
+
+namespace ombrevale {
+
+void Mobile_Toy_Button::InitMe() {
+    if (shows_price_) return;
+    shows_price_ = true;
+    content = TowerStore::getBasicName(label->runetype, label->toytype);
+    label->content = content;
+    hearPrices(this, &Mobile_Toy_Button::showPrice);
+}
+
+void Mobile_Toy_Button::showPrice(const std::string& name, float price) {
+    if (name == content || name == content_detail) writeText(text, toText(price));
+}
+
+void Mobile_Toy_Button::OnMyOwnClick() {
+    blip();
+    if (EagleEyes::blocks("Mobile_Toy_Button", content)) return;
+    if (driver->selected_button && driver->selected_button->content == content) {
+        build();
+    } else {
+        driver->SelectButton(this, true);
+    }
+}
+
+void Mobile_Toy_Button::build() {
+    const Ref<Island_Button> island = driver->selected_island;
+    if (island) island->selected_toy = content;
+    playClick(island && island->DoAThing() ? ClickType::Success : ClickType::Error);
+    Monitor::Instance->SetMainSignal(false);
+    driver->ResetSelected();
+    driver->UpdatePanel(nullptr);
+    driver->SetPanel(false);
+}
+
+}  // namespace ombrevale
