@@ -1,0 +1,66 @@
+#include "services/flurry_manager.h"
+
+#include "flow/central.h"
+#include "flow/moon.h"
+#include "flow/peripheral.h"
+#include "platform/data/json.h"
+#include "platform/data/resources.h"
+#include "platform/data/terms.h"
+#include "platform/system/device.h"
+#include "platform/system/files.h"
+#include "services/local_analytics.h"
+
+namespace ombrevale {
+
+namespace {
+
+const char* platformName() {
+    switch (Device::platform()) {
+        case PlatformKind::Android: return "Android";
+        case PlatformKind::IOS: return "iOS";
+        default: return "Desktop";
+    }
+}
+
+const char* systemLanguageName() {
+    switch (Terms::systemLanguage()) {
+        case Language::Portuguese: return "Portuguese";
+        case Language::Korean: return "Korean";
+        default: return "English";
+    }
+}
+
+}  // namespace
+
+void FlurryManager::onCreate() {
+    if (!claimInstance()) return;
+    object().keepAcrossScenes();
+    service = std::make_unique<LocalAnalytics>(Files::dataFolder());
+}
+
+void FlurryManager::onStart() {
+    if (!service) return;
+    ENABLED = true;
+    const std::string& key = Resources::json("settings/analytics").at("api_keys").at(platformName()).asText();
+    service->start({key, Device::appVersion(), logging});
+}
+
+void FlurryManager::logEvent(PlayerEvent label, bool midlevel, Tracker::Attributes attributes,
+                             const Tracker::Metrics& metrics) const {
+    if (!ENABLED || !service) return;
+
+    AnalyticsService::Parameters parameters = std::move(attributes);
+    parameters["language"] = systemLanguageName();
+    parameters["level"] = std::to_string(Central::Instance ? Central::Instance->current_lvl : -1);
+    if (midlevel && Peripheral::Instance && Moon::Instance) {
+        parameters["health"] = toText(Peripheral::Instance->GetHealth());
+        parameters["wave_time"] = toText(Moon::Instance->TIME);
+        parameters["difficulty"] = enumName(Peripheral::Instance->difficulty);
+    }
+    const std::string device_type = Device::platform() == PlatformKind::Desktop ? "Desktop" : "Handheld";
+    parameters["device"] = device_type + " " + Device::name() + " " + Device::model();
+    for (const auto& [key, metric] : metrics) parameters[key] = toText(metric);
+    service->send(enumName(label), parameters);
+}
+
+}  // namespace ombrevale

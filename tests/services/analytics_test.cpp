@@ -1,0 +1,98 @@
+#include "flow/central.h"
+#include "flow/moon.h"
+#include "flow/peripheral.h"
+#include "platform/core/strings.h"
+#include "platform/system/files.h"
+#include "screens/level_list.h"
+#include "services/flurry_manager.h"
+#include "services/local_analytics.h"
+#include "support/engine_test.h"
+
+namespace ombrevale {
+
+namespace {
+
+/// Stands in for the service and keeps what it is told.
+struct Recorder final : AnalyticsService {
+    void start(const Session& started) override { session = started; }
+    void send(const std::string&, const Parameters& parameters) override { events.push_back(parameters); }
+
+    Session session;
+    std::vector<Parameters> events;
+};
+
+class Analytics : public EngineTest {
+protected:
+    static Recorder& record() {
+        FlurryManager::Instance->service = std::make_unique<Recorder>();
+        return static_cast<Recorder&>(*FlurryManager::Instance->service);
+    }
+    static std::string dataFile(const std::string& name) { return Files::read(Files::dataFolder() + "/" + name).value_or(""); }
+};
+
+TEST_F(Analytics, TheServiceStartsWithTheRunningPlatformsKey) {
+    writeAsset("settings/analytics.json", R"({"api_keys": {"Desktop": "DESK", "Android": "PHONE", "iOS": "PAD"}})");
+    startEngine();
+    Scene::instantiate("Managers/Analytics");
+    const Recorder& recorder = record();
+    step();
+    EXPECT_EQ(recorder.session.api_key, "DESK");
+}
+
+TEST_F(Analytics, LongTextsAreCutByCharacters) {
+    startEngine();
+    Scene::instantiate("Managers/Analytics");
+    Recorder& recorder = record();
+    const auto lengthsSent = [&] {
+        auto& event = recorder.events.back();
+        return std::pair{characterCount(event["attribute_1"]), characterCount(event["attribute_2"])};
+    };
+    const auto text = [](std::size_t length) { return encodeUtf8(std::u32string(length, U'꿈')); };
+
+    Tracker::Log(PlayerEvent::XP, false, {{"attribute_1", text(255)}, {"attribute_2", text(256)}});
+    EXPECT_EQ(lengthsSent(), std::pair(255, 254));
+    for (const auto& [length, sent] : {std::pair{100U, std::pair{100, 0}}, {300U, {254, 46}}, {1000U, {254, 254}}}) {
+        Tracker::ThrowNonFatal(text(length));
+        EXPECT_EQ(lengthsSent(), sent);
+    }
+}
+
+TEST_F(Analytics, EventsAreWrittenInSevenColumnsExceptInDevelopmentMode) {
+    boot();
+    Moon::Instance->TIME = 12.5f;
+    Tracker::Log(PlayerEvent::TowerBuilt, true, {{"attribute_1", "a,\"b\""}, {"attribute_2", "isle"}}, {{"metric_2", 0.3f}});
+    Central::Instance->level_list->development_mode = true;
+    Tracker::ThrowNonFatal("unsent");
+
+    const std::string file = dataFile("analytics.csv");
+    EXPECT_TRUE(file.starts_with("event,attribute_1,attribute_2,metric_1,metric_2,wave_time,time\n"));
+    EXPECT_TRUE(containsText(file, "\nTowerBuilt,\"a,\"\"b\"\"\",isle,,0.3,12.5,2")) << file;
+    EXPECT_FALSE(containsText(file, "unsent"));
+    EXPECT_TRUE(logged("unsent"));
+}
+
+TEST_F(Analytics, AFullFileMakesWayForANewOne) {
+    startEngine();
+    constexpr std::size_t cap = 300;
+    LocalAnalytics service(Files::dataFolder(), cap);
+    for (int i = 0; i < 50; ++i) service.send("Zoo", {{"metric_1", std::to_string(i)}});
+    for (const char* name : {"analytics.csv", "analytics.old.csv"}) {
+        EXPECT_LE(dataFile(name).size(), cap);
+        EXPECT_TRUE(dataFile(name).starts_with("event,"));
+    }
+    EXPECT_TRUE(containsText(dataFile("analytics.csv"), "Zoo,,,49,"));
+}
+
+TEST_F(Analytics, TheDeveloperLogKeepsGrowing) {
+    startEngine();
+    for (const char* line : {"one ", "two"}) {
+        Tracker::LogDump(line);
+        Tracker::EndLog();
+    }
+    EXPECT_EQ(dataFile("log_dump.txt"), "one two");
+    EXPECT_EQ(dataFile("snapshot"), "one two");
+}
+
+}  // namespace
+
+}  // namespace ombrevale
