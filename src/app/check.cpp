@@ -1,5 +1,6 @@
 #include "app/check.h"
 
+#include "content/catalogues/catalogue_check.h"
 #include "platform/core/log.h"
 #include "platform/data/terms.h"
 #include "platform/scene/scene_check.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr void (*checks[])() = {
     Terms::check,
+    checkCatalogues,
     checkScenesAndTemplates,
 };
 
