@@ -37,6 +37,8 @@ public:
 
 private:
     void onCreate() override { InitMe(); }
+    /// Building the one city hides its button before the drag has ended.
+    void onDisable() override { Reset(); }
 
     void onPriceUpdate(const std::string& name, float price);
 
