@@ -43,7 +43,8 @@ std::optional<Vec2> pointOn(const Object& target, const Object& part) {
     const Vec2 point = collider ? part.pose().toWorld(collider->offset) : part.worldRect().centre();
     Object* hit = Camera::view().contains(point) ? Pointer::hitAt(Camera::worldToScreen(point)).get() : nullptr;
     const Object* handler = PointerRouter::handlerOf(hit);
-    if (handler && (hit->isInside(target) || handler == PointerRouter::handlerOf(const_cast<Object*>(&target)))) return point;
+    if (handler && (hit->isInside(target) || handler == PointerRouter::handlerOf(const_cast<Object*>(&target))))
+        return point;
     for (const Object* child : part.childList()) {
         if (const auto deeper = pointOn(target, *child)) return deeper;
     }
@@ -89,9 +90,9 @@ void EngineTest::stopEngine() {
 
 void EngineTest::writeAsset(const std::string& file, const std::string& contents) {
     const fs::path own = folder_.path() + "/assets";
-    if (!fs::exists(own)) fs::copy(options.assets_folder, own, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    if (!fs::exists(own)) fs::copy(options.assets_folder, own, fs::copy_options::recursive);
     options.assets_folder = own;
-    ASSERT_TRUE(Files::writeAtomically(own / file, contents));  // Replaces the link, not what it points to.
+    ASSERT_TRUE(Files::writeAtomically(own / file, contents));
 }
 
 void EngineTest::step(int frames) {
@@ -168,7 +169,8 @@ void EngineTest::type(const std::string& text) {
 
 void EngineTest::screenshot(const std::string& name) {
     if (!std::getenv("OMBREVALE_SCREENSHOTS")) return;
-    EXPECT_TRUE(Files::writeAtomically(programFolder() + "/screenshots/" + name + ".png", Screen::capture().encodePng()));
+    EXPECT_TRUE(
+        Files::writeAtomically(programFolder() + "/screenshots/" + name + ".png", Screen::capture().encodePng()));
 }
 
 std::vector<std::string> EngineTest::clippedTexts() {
@@ -181,7 +183,8 @@ std::vector<std::string> EngineTest::clippedTexts() {
         const Rect box = text->object().localRect();
         const Vec2 corner = box.min + (box.size() - text->measure()) * text->align;
         const Pose& pose = text->object().pose();
-        const bool on_screen = screen.contains(pose.toWorld(corner)) && screen.contains(pose.toWorld(corner + text->measure()));
+        const bool on_screen =
+            screen.contains(pose.toWorld(corner)) && screen.contains(pose.toWorld(corner + text->measure()));
         if (text->overflows() || (item->style.depth.on_screen_canvas && !on_screen)) {
             clipped.push_back(text->object().path() + ": " + text->shownText());
         }

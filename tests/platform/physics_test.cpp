@@ -1,0 +1,100 @@
+#include "platform/physics/physics.h"
+
+#include "platform/core/time.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/platform_test.h"
+
+namespace ombrevale {
+namespace {
+
+class PhysicsTest : public PlatformTest {
+protected:
+    PhysicsTest() {
+        writeJson("settings/physics", "{'meet': [[26, 12], [23, 12], [23, 14]]}");
+        start();
+    }
+
+    static Object& ball(const std::string& name, int layer, Vec2 position) {
+        Object& object =
+            build("{'name': '" + name + R"(', 'RigidBody': {'bullet': true}, 'CircleCollider': {'radius': 0.2},
+                                'Probe': {'journaled': ['touch', 'leave']}})");
+        object.setLayer(layer);
+        object.setPosition(position);
+        return object;
+    }
+};
+
+TEST_F(PhysicsTest, AForceAtActivationActsForOneStepAndAReusedBodyStartsAtRest) {
+    Object& shot = ball("shot", 26, {});
+    const Ref<RigidBody> body = shot.get<RigidBody>();
+    shot.setActive(false);
+    body->setMass(4);
+    shot.get<Probe>()->when_enabled = [&] { body->addForce({body->mass() * 100, 0}); };
+    for (const float scale : {1.0f, 5.0f}) {
+        Time::setScale(scale);
+        shot.setPosition(Vec2{});
+        shot.setActive(true);
+        runFor(1 / scale);
+        EXPECT_NEAR(shot.position().x, 2, 1e-4);
+        body->addForce({0, 1000});
+        shot.setActive(false);
+        EXPECT_EQ(body->velocity(), Vec2());
+    }
+
+    body->setMass(-3);
+    shot.setActive(true);
+    step();
+    EXPECT_EQ(body->mass(), -3);
+}
+
+TEST_F(PhysicsTest, AFastShotMeetsOnlyTheLayersOfItsRow) {
+    ball("hidden", 14, {2, 0});
+    Object& monster =
+        build(R"({'name': 'monster', 'position': [5, 0], 'RigidBody': {}, 'Probe': {'journaled': ['touch']},
+        'children': {'box': {'layer': 12, 'BoxCollider': {'size': 0.2}}}})");
+    Object& shot = ball("shot", 26, {});
+    std::string reported;
+    shot.get<Probe>()->when_touched = [&](Collider& other) { reported = other.object().name; };
+    shot.get<RigidBody>()->setVelocity({90, 0});
+    step(5);
+    EXPECT_THAT(takeJournal(), testing::AnyOf("shot.touch monster.touch", "monster.touch shot.touch"));
+    EXPECT_EQ(reported, "box");
+    EXPECT_GT(monster.position().x, 5);
+    EXPECT_EQ(Physics::rayCast({0, 0}, {1, 0}, 3, 1U << 14)->collider->object().name, "hidden");
+}
+
+TEST_F(PhysicsTest, ContactsSkipWhatWasDeactivatedOrReissuedMeanwhile) {
+    for (const bool reissue : {false, true}) {
+        start();
+        Object& shot = ball("shot", 26, {});
+        int hits = 0;
+        for (const float side : {-0.3f, 0.3f}) {
+            ball("monster", 12, {side, 0}).get<Probe>()->when_touched = [&](Collider& /*other*/) {
+                ++hits;
+                shot.setActive(false);
+                shot.setActive(reissue);
+                if (!reissue) shot.destroy();
+            };
+        }
+        step();
+        EXPECT_EQ(hits, reissue ? 1 : 2);
+        step(2);
+    }
+}
+
+TEST_F(PhysicsTest, ATriggerSeesOneVisitThroughChangesOfLayerAndSize) {
+    build("{'layer': 23, 'position': [2, 0], 'BoxCollider': {'is_trigger': true}}");
+    Object& walker = ball("walker", 12, {});
+    walker.get<Probe>()->when_touched = [&](Collider& /*other*/) {
+        walker.setLayer(14);
+        walker.setLocalScale(Vec3::all(2));
+    };
+    walker.get<RigidBody>()->setVelocity({2, 0});
+    runFor(1.4f);
+    EXPECT_EQ(takeJournal(), "walker.touch");
+    runFor(0.2f);
+    EXPECT_EQ(takeJournal(), "walker.leave");
+}
+
+}  // namespace
+}  // namespace ombrevale

@@ -1,0 +1,192 @@
+#include "platform/core/event.h"
+#include "platform/core/time.h"
+#include "platform/motion/tween.h"
+#include "platform/platform_test.h"
+
+namespace ombrevale {
+namespace {
+
+using SceneTest = PlatformTest;
+
+Routine stopItselfThenGoOn(Ref<Probe> probe, std::string local) {
+    co_await WaitForNextFrame{};
+    probe->stopAllRoutines();
+    probe->object().setActive(false);
+    probe->object().destroy();
+    probe->note(local);
+    co_await WaitForNextFrame{};
+    probe->note("too far");
+}
+
+Routine waitAndNote(Ref<Probe> probe, float seconds, bool real) {
+    if (real) co_await WaitForRealSeconds{seconds};
+    if (!real) co_await WaitForSeconds{seconds};
+    probe->note(real ? "real" : "game");
+}
+
+Routine failWithin(Ref<Probe> probe) {
+    co_await waitAndNote(probe, 0, true);
+    throw std::runtime_error("boom");
+}
+
+Routine awaitFailure(Ref<Probe> probe) {
+    co_await failWithin(probe);
+    probe->note("too far");
+}
+
+TEST_F(SceneTest, CallbacksComeInOrderAndFollowTheHierarchy) {
+    Object& a =
+        build("{'name': 'a', 'Probe': {}, 'children': {'b': {'Probe': {}}, 'c': {'active': false, 'Probe': {}}}}");
+    EXPECT_EQ(takeJournal(), "a.create b.create a.enable b.enable");
+    step();
+    EXPECT_EQ(takeJournal(), "a.start b.start a.fixed b.fixed a.update b.update a.late b.late");
+
+    const int life = a.life();
+    a.get<Probe>()->setEnabled(false);
+    a.setActive(false);
+    a.setActive(true);
+    a.get<Probe>()->setEnabled(true);
+    EXPECT_EQ(takeJournal(), "a.disable b.disable b.enable a.enable");
+    EXPECT_EQ(a.life(), life + 1);
+
+    Time::setScale(0);
+    const Ref<Object> child = a.find("b");
+    a.destroy();
+    EXPECT_TRUE(child);
+    step();
+    EXPECT_EQ(takeJournal(), "a.update b.update a.late b.late a.disable b.disable a.destroy b.destroy");
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->id(), std::logic_error);
+}
+
+TEST_F(SceneTest, ARoutineThatStopsItselfAndDestroysItsOwnerRunsToItsNextWait) {
+    const std::string local(100, 'x');
+    const Ref<Probe> probe = build("{'name': 'a', 'Probe': {'journaled': ['too far', '" + local + "']}}").get<Probe>();
+    probe->startRoutine(stopItselfThenGoOn(probe, local));
+    step(3);
+    EXPECT_EQ(takeJournal(), "a." + local);
+    EXPECT_FALSE(probe);
+}
+
+TEST_F(SceneTest, WaitsAndRepeatsFollowTheirClocksAndEndWithDeactivation) {
+    const Ref<Probe> probe = build("{'name': 'a', 'Probe': {'journaled': ['real', 'game']}}").get<Probe>();
+    probe->startRoutine(waitAndNote(probe, 0.1f, false));
+    probe->startRoutine(waitAndNote(probe, 0.1f, true));
+    probe->repeat([&] { ++probe->number; }, 0.05f, 0.05f);
+    probe->repeat([&] { probe->number += 100; }, 0.01f, 0);
+    Time::setScale(0);
+    step(4);
+    EXPECT_EQ(takeJournal(), "");
+    step();
+    EXPECT_EQ(takeJournal(), "a.real");
+    Time::setScale(5);
+    step();
+    EXPECT_EQ(takeJournal(), "a.game");
+    EXPECT_EQ(probe->number, 102);
+
+    probe->startRoutine(waitAndNote(probe, 0, true));
+    probe->object().setActive(false);
+    probe->startRoutine(waitAndNote(probe, 0, true));
+    probe->object().setActive(true);
+    step(5);
+    EXPECT_EQ(takeJournal(), "");
+    EXPECT_EQ(probe->number, 102);
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsCallbackOrRoutine) {
+    Object& a = build("{'name': 'a', 'Probe': {'journaled': ['real', 'late', 'too far']}}");
+    const Ref<Probe> probe = a.get<Probe>();
+    probe->when_updated = [&] { probe->partner->note("empty"); };
+    probe->startRoutine(awaitFailure(probe));
+    step();
+    EXPECT_EQ(takeJournal(), "a.real a.late");
+    EXPECT_TRUE(takeFault("Probe on \"a\": boom"));
+    EXPECT_TRUE(takeFault("empty reference"));
+}
+
+TEST_F(SceneTest, EventsCallASnapshotAndForgetDeadSubscribers) {
+    Event<int> event;
+    Probe& counter = *build("{'Probe': {}}").get<Probe>();
+    struct Listener : Tracked {};
+    const Listener first;
+    auto second = std::make_unique<Listener>();
+    std::string calls;
+    event.subscribe(&first, [&](int depth) {
+        calls += 'a';
+        event.unsubscribe(&first);
+        if (depth == 1) event(2);
+        second.reset();
+    });
+    event.subscribe(second.get(), [&](int /*depth*/) { calls += 'b'; });
+    event(1);
+    event(1);
+    EXPECT_EQ(calls, "ab");
+
+    event.subscribe(&counter, &Probe::setNumber);
+    event.subscribe(&counter, &Probe::setNumber);
+    for (const int value : {7, 8}) {
+        event.unsubscribe(&counter, &Probe::setNumber);
+        event(value);
+    }
+    EXPECT_EQ(counter.number, 7);
+}
+
+TEST_F(SceneTest, ASceneLoadWaitsWhileHeldAndEmptiesReferencesToWhatItReplaces) {
+    writeJson("scenes/next", "{'children': {'new': {'Probe': {'target': 'kept'}}}}");
+    start();
+    const Ref<Object> kept = &build("{'name': 'kept'}");
+    const Ref<Object> old = &build("{'name': 'old'}");
+    kept->keepAcrossScenes();
+
+    const auto load = Scene::load("next");
+    load->allow_activation = false;
+    step(5);
+    EXPECT_TRUE(old && !load->done && load->progress == SceneLoad::ready);
+    load->allow_activation = true;
+    step();
+    EXPECT_TRUE(load->done && !old);
+    EXPECT_EQ(find("new").get<Probe>()->target, kept);
+
+    const auto missing = Scene::load("nowhere");
+    step(2);
+    EXPECT_TRUE(missing->failed && isShown("new") && takeFault("scenes/nowhere.json"));
+    stopEngine();
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(SceneTest, PosesFollowParentsAndLayoutAndSurviveReparenting) {
+    Object& panel = build(R"({'position': [10, 0], 'rotation': 90, 'scale': [-2, 2, 1], 'size': [4, 2], 'children': {
+        'corner': {'anchor': [1, 1], 'position': [-1, 0], 'stretch': [0.5, 0], 'size': [1, 1], 'rotation': 10}}})");
+    Object& corner = *panel.find("corner");
+    EXPECT_LT(distance(corner.position2D(), {8, -2}), 1e-5f);
+    panel.setSize({6, 2});
+    EXPECT_EQ(corner.size(), Vec2(4, 1));
+
+    corner.setParent(&build("{'position': [-3, 1], 'scale': 4}"));
+    EXPECT_LT(distance(corner.position2D(), {8, -4}), 1e-5f);
+    EXPECT_FLOAT_EQ(corner.rotation(), 80);
+    EXPECT_EQ(corner.worldScale(), Vec3(-2, 2, 1));
+    EXPECT_THROW(corner.parent()->setParent(&corner), std::logic_error);
+}
+
+TEST_F(SceneTest, TweensGoThereAndBackAndEndWithTheirObject) {
+    Object& object = build("{}");
+    const Tween tween = Tween::scale(object, Vec3::all(3), 0.2f).setPingPong(1).setRealTime(true);
+    Tween::rotate(object, 90, 0.2f).setPingPong(-1);
+    Time::setScale(0);
+    runFor(0.2f);
+    EXPECT_NEAR(object.localScale().x, 3, 1e-3);
+    runFor(0.24f);
+    EXPECT_EQ(object.localScale().x, 1);
+    EXPECT_FALSE(tween);
+    EXPECT_EQ(object.rotation(), 0);
+    EXPECT_EQ(Tween::runningTargets().size(), 1U);
+
+    object.destroy();
+    Time::setScale(1);
+    step(2);
+    EXPECT_TRUE(Tween::runningTargets().empty());
+}
+
+}  // namespace
+}  // namespace ombrevale

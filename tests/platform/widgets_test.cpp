@@ -1,0 +1,99 @@
+#include "platform/drawing/camera.h"
+#include "platform/drawing/particle_system.h"
+#include "platform/platform_test.h"
+#include "platform/system/screen.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/text.h"
+
+namespace ombrevale {
+namespace {
+
+class WidgetsTest : public PlatformTest {
+protected:
+    static Color seenAt(const Bitmap& picture, Vec2 point) {
+        const Vec2 pixel = Camera::worldToScreen(point);
+        const std::uint8_t* bytes = picture.at(toInt(pixel.x), picture.height - 1 - toInt(pixel.y));
+        return {roundEven(bytes[0] / 127.5f) / 2, roundEven(bytes[1] / 127.5f) / 2, roundEven(bytes[2] / 127.5f) / 2};
+    }
+};
+
+TEST_F(WidgetsTest, PointerStepsGoToTheTopmostHitInOrder) {
+    const std::string probe =
+        "'Probe': {'journaled': ['down', 'up', 'click', 'exit', 'drop', 'begin-drag', 'end-drag']}";
+    build("{'name': 'map', 'BoxCollider': {'size': 30}, " + probe + "}");
+    build("{'name': 'island', 'position': [3, 0, 1], 'CircleCollider': {}, " + probe + "}");
+    build("{'Canvas': {}, 'children': {'card': {'position': [-3, 0], 'size': 1, 'Image': {}, 'DragProbe': {}, " +
+          probe + "}}}");
+
+    tap("island");
+    EXPECT_EQ(takeJournal(), "island.down island.up island.click island.exit");
+    drag(find("map"), {0, 2});
+    EXPECT_EQ(takeJournal(), "map.down map.up map.exit");
+    drag(find("card"), {3, 0});
+    EXPECT_EQ(takeJournal(),
+              "card.down card.begin-drag card.exit map.exit card.up island.drop card.end-drag island.exit");
+}
+
+TEST_F(WidgetsTest, ControlsRunTheirBoundOperationsUnlessShielded) {
+    Object& canvas = build(R"x({'Canvas': {}, 'CanvasGroup': {}, 'Probe': {}, 'children': {
+        'button': {'anchor': [1, 1], 'position': [-1, -1], 'size': 1, 'Image': {}, 'Button': {'on_click': 'Probe.SetNumber(7)'}},
+        'field': {'size': 2, 'Image': {}, 'Text': {}, 'InputField': {'label': '.', 'character_limit': 3}}}})x");
+    build("{'position': [5, 5], 'Camera': {'half_height': 9}}");
+    canvas.get<CanvasGroup>()->interactable = false;
+    step();
+    tap("button");
+    EXPECT_EQ(canvas.get<Probe>()->number, 0);
+    canvas.get<CanvasGroup>()->interactable = true;
+
+    tap("field");
+    type("한글abc");
+    InputField::focused()->eraseLast();
+    tap("button");
+    EXPECT_EQ(canvas.get<Probe>()->number, 7);
+    EXPECT_EQ(find("field").get<Text>()->text, "한글");
+    canvas.get<CanvasGroup>()->blocks_pointer = false;
+    EXPECT_FALSE(canTap(find("button")));
+}
+
+TEST_F(WidgetsTest, TextWrapsThenShrinksThenOverflows) {
+    Object& label =
+        build("{'size': [10, 1], 'Text': {'text': 'The <b>toy</b> towers 장난감 탑', 'size': 0.4, 'min_scale': 0.5}}");
+    const Text& text = *label.get<Text>();
+    const Vec2 one_line = text.measure();
+    label.setSize({one_line.x * 0.7f, 1});
+    EXPECT_FLOAT_EQ(text.measure().y, 2 * one_line.y);
+    label.setSize({one_line.x * 0.7f, one_line.y});
+    EXPECT_LT(text.measure().y, one_line.y);
+    EXPECT_FALSE(text.overflows());
+    label.setSize({one_line.x * 0.1f, one_line.y});
+    EXPECT_TRUE(text.overflows());
+}
+
+TEST_F(WidgetsTest, ParticlesLastTheirDurationWithoutBeingDrawn) {
+    const ParticleSystem& puff = *build("{'ParticleSystem': {'duration': 0.5, 'loop': false}}").get<ParticleSystem>();
+    runFor(0.48f);
+    EXPECT_TRUE(puff.isPlaying());
+    runFor(0.04f);
+    EXPECT_FALSE(puff.isPlaying());
+}
+
+TEST_F(WidgetsTest, TheScreenShowsDepthAlphaAdditionAndTheCanvasOnTop) {
+    build(R"({'children': {
+        'near': {'position': [0, 0, 2], 'size': 2, 'Image': {'color': '#ff0000'}},
+        'far': {'position': [0, 0, 1], 'size': [12, 2], 'Image': {'color': '#0000ff'}},
+        'beam': {'LineRenderer': {'points': [[3, -2], [3, 2]], 'width': 1, 'color': '#00ff00', 'additive': true, 'order': 1}},
+        'canvas': {'position': [0, 0, -5], 'Canvas': {}, 'CanvasGroup': {'alpha': 0.5}, 'children': {
+            'veil': {'position': [-3, 0], 'size': 2, 'Image': {'color': '#ff0000'}},
+            'word': {'position': [0, 4], 'Text': {'text': '■', 'size': 2, 'font': 'Bold'}}}}}})");
+    const Bitmap picture = Screen::capture();
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(seenAt(picture, {0, 0}), Color(1, 0, 0));
+    EXPECT_EQ(seenAt(picture, {3, 0}), Color(0, 1, 1));
+    EXPECT_EQ(seenAt(picture, {-3, 0}), Color(0.5f, 0, 0.5f));
+    EXPECT_EQ(seenAt(picture, {0, 4}), Color(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(seenAt(picture, {0, -4}), Color::black());
+}
+
+}  // namespace
+}  // namespace ombrevale
