@@ -30,7 +30,7 @@ public:
     /// The effect that a kind of arrow stands for.
     static EffectType EffectTypeOverride(ArrowType arrow);
 
-    bool amHidden() const { return overpasses_ > 0; }
+    bool amHidden() const { return am_hidden; }
     /// A shield switches it off.
     void AmActive(bool active) { is_active = active; }
     bool takesHits() const { return is_active && !amHidden(); }
@@ -45,7 +45,7 @@ private:
 
     bool is_active = true;
     int defaultLayer = -1;
-    int overpasses_ = 0;
+    bool am_hidden = false;
 
     DESCRIBE_FIELDS(Body, (), my_hitme)
 };

@@ -19,6 +19,7 @@ class Body;
 class EffectVisuals;
 class Firearm;
 class Mass;
+class PlayNPause;
 class RigidBody;
 class SpriteRenderer;
 class StatSum;
@@ -138,6 +139,8 @@ private:
     void DiePretty();
     Routine DieSlowly();
     void payOut();
+    /// Whether a pooled part is still its own: clearing a level takes parts back.
+    bool owns(const Component* part) const;
 
     float GetInitDefense(EffectType type) const;
     void IncrementDefense(EffectType type, float amount);
@@ -145,6 +148,7 @@ private:
 
     Ref<Mass> mass;
     Ref<Teleport> teleport;
+    Ref<PlayNPause> death_effect_object;
     float init_mass = -1;
     float init_speed = -1;
     bool dying = false;

@@ -18,6 +18,7 @@ public:
 
 private:
     void onEnable() override { TIME = 0; }
+    void onDisable() override { setVisible(true); }
     void YesUpdate() override;
     Routine MakeInvisible();
     void setVisible(bool visible);

@@ -66,6 +66,7 @@ private:
     void fixedUpdate() override;
 
     Routine NewPath();
+    /// Asks for a new path when it has hardly moved in a second.
     void updateLastPosition();
     void reorient();
     void OrientMe(float direction, float amount);

@@ -23,6 +23,7 @@ public:
     void setAnimationType(AnimationType new_type);
 
 private:
+    void onEnable() override { shown_ = false; }
     void update() override;
     /// Answers whether there is a direction to show.
     bool followVelocity(Vec2 velocity);

@@ -1,0 +1,147 @@
+#include "monsters/pathfinding/waypoint_multi_pathfinder.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+
+namespace ombrevale {
+
+namespace {
+
+constexpr float frame_rate_interval = 1;
+constexpr float chance_of_a_later_waypoint = 0.25f;
+
+}  // namespace
+
+void WaypointMultiPathfinder::onCreate() {
+    Instance = this;
+    if (!stopwatch) stopwatch = &Engine::current().stopwatch();
+    numberWaypoints();
+}
+
+void WaypointMultiPathfinder::setPaths(std::vector<WaypointSubPath> graphs) {
+    paths = std::move(graphs);
+    numberWaypoints();
+}
+
+void WaypointMultiPathfinder::numberWaypoints() {
+    if (sortPaths) std::ranges::stable_sort(paths, {}, &WaypointSubPath::pathOrder);
+    for (const WaypointSubPath& graph : paths) {
+        int id = 0;
+        for (const Ref<WaypointNode>& waypoint : graph.Map) waypoint->ID = id++;
+    }
+    queues_.assign(paths.size(), {});
+}
+
+const WaypointSubPath* WaypointMultiPathfinder::path(int p) const {
+    return p >= 0 && p < std::ssize(paths) ? &paths[p] : nullptr;
+}
+
+void WaypointMultiPathfinder::InsertInQueue(int p, Vec3 from, Vec3 to, Callback answer) {
+    if (p < 0 || p >= std::ssize(queues_)) {
+        Log::error("There is no path " + std::to_string(p));
+        return;
+    }
+    queues_[p].push_back({from, to, std::move(answer)});
+}
+
+void WaypointMultiPathfinder::update() {
+    measureFrameRate();
+    // Frames pile up in a pause, which without the floor would leave no budget at all.
+    const int budget = std::max(1, 1000 / FPS);
+    int spent = 0;
+    for (int p = 0; p < std::ssize(queues_); ++p) {
+        while (spent < budget && !queues_[p].empty()) {
+            stopwatch->restart();
+            const QueuePath request = std::move(queues_[p].front());
+            queues_[p].pop_front();
+            request.storeRef(FindPath(p, request.startPos, request.endPos));
+            spent += stopwatch->elapsedMilliseconds();
+        }
+    }
+}
+
+void WaypointMultiPathfinder::measureFrameRate() {
+    ++frames;
+    timeleft -= Time::delta();
+    if (timeleft > 0) return;
+    FPS = std::exchange(frames, 0);
+    timeleft = frame_rate_interval;
+}
+
+Ref<WaypointNode> WaypointMultiPathfinder::FindClosestNode(int p, Vec3 pos, int previous) const {
+    const WaypointSubPath* graph = path(p);
+    if (!graph) return nullptr;
+    Ref<WaypointNode> closest;
+    float least = std::numeric_limits<float>::infinity();
+    for (const Ref<WaypointNode>& waypoint : graph->Map) {
+        if (previous >= 0 && waypoint->ID >= previous && Random::real(0, 1) > chance_of_a_later_waypoint) continue;
+        const float apart = (waypoint->position() - pos).lengthSquared();
+        if (apart < least) {
+            least = apart;
+            closest = waypoint;
+        }
+    }
+    return closest;
+}
+
+WaypointMultiPathfinder::Answer WaypointMultiPathfinder::FindPath(int p, Vec3 from, Vec3 to, int previous) {
+    const Ref<WaypointNode> start = FindClosestNode(p, from, previous);
+    const Ref<WaypointNode> goal = FindClosestNode(p, to);
+    if (!start || !goal) return std::nullopt;
+
+    const WaypointSubPath& graph = paths[p];
+    nodes_.assign(graph.Map.size(), {});
+    open_.reset(static_cast<int>(graph.Map.size()));
+    open_.BHInsertNode(start->ID, 0);
+    while (!open_.empty()) {
+        const int current = open_.BHGetLowest();
+        if (current == goal->ID) return buildPath(graph, current, from);
+        nodes_[current].state = WaypointListNode::State::Closed;
+        NeighbourCheck(*graph.Map[current], goal->position());
+    }
+    return std::vector<WaypointNodelet>{};
+}
+
+void WaypointMultiPathfinder::NeighbourCheck(const WaypointNode& current, Vec3 goal) {
+    using enum WaypointListNode::State;
+    for (const WaypointNode* neighbour : current.neighbors) {
+        if (!neighbour) continue;
+        WaypointListNode& node = nodes_.at(neighbour->ID);
+        const float cost = nodes_[current.ID].G + current.Iii * distance(current.position(), neighbour->position());
+        if (node.state == Unseen) {
+            node = {Open, current.ID, cost, distance(goal, neighbour->position())};
+            open_.BHInsertNode(neighbour->ID, node.G + node.H);
+        } else if (node.state == Open && cost < node.G) {
+            node.parent = current.ID;
+            node.G = cost;
+            open_.BHSortNode(neighbour->ID, node.G + node.H);
+        }
+    }
+}
+
+std::vector<WaypointNodelet> WaypointMultiPathfinder::buildPath(const WaypointSubPath& graph, int goal, Vec3 from) const {
+    std::vector<WaypointNodelet> points;
+    points.reserve(graph.Map.size() + 1);
+    for (int id = goal; id >= 0; id = nodes_[id].parent) points.push_back({graph.Map[id]->position(), id});
+    std::ranges::reverse(points);
+    if (freeSpot && SearchMethod == WaypointMethod::ExactPosition) points.push_back(points.back());
+
+    const bool past_the_first = points.size() > 1 && distance(from, points[1].position) < distance(points[0].position, points[1].position);
+    if (past_the_first) points.erase(points.begin());
+    return points;
+}
+
+void WaypointMultiPathfinder::CheckEndPosition(Vec3 end) {
+    freeSpot = std::ranges::none_of(Scene::findAll<Collider>(), [&](const Collider* collider) {
+        return collider->activeAndEnabled() && collider->contains(end.xy()) && std::ranges::count(DisallowedTags, collider->object().tag) > 0;
+    });
+}
+
+}  // namespace ombrevale

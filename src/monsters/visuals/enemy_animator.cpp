@@ -1,0 +1,43 @@
+#include "monsters/visuals/enemy_animator.h"
+
+#include "monsters/hit_me.h"
+#include "platform/core/time.h"
+#include "platform/drawing/animator.h"
+#include "platform/physics/rigid_body.h"
+
+namespace ombrevale {
+
+void EnemyAnimator::setAnimationType(AnimationType new_type) {
+    type = new_type;
+    hold_.restart();
+}
+
+void EnemyAnimator::update() {
+    if (Time::scale() == 0 || type == AnimationType::None) return;
+    const Vec2 velocity = my_rigidbody->velocity();
+    if (velocity.lengthSquared() <= walking_speed * walking_speed) return;
+
+    const Vec2 before = input;
+    if (followVelocity(velocity) && my_hitme) my_hitme->setVisualsDirection(input);
+    if (shown_ && input == before) return;
+    for (Animator* animator : animators) {
+        animator->setBool("isWalking", true);
+        animator->setFloat("x", input.x);
+        animator->setFloat("y", input.y);
+    }
+    shown_ = true;
+}
+
+bool EnemyAnimator::followVelocity(Vec2 velocity) {
+    if (type == AnimationType::Animate_3D) return false;
+    if (type == AnimationType::Animate_Sprite_8Dir) {
+        input = nearestOfEight(velocity);
+        return true;
+    }
+    const Vec2 direction = nearestOfFour(velocity, type == AnimationType::Animate_Vehicle_4Dir);
+    if (!hold_.holds(direction)) return false;
+    input = direction;
+    return true;
+}
+
+}  // namespace ombrevale
