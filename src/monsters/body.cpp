@@ -37,7 +37,8 @@ void Body::onEnable() {
 }
 
 void Body::onCollisionEnter(const Contact& contact) {
-    DoTheThing(contact.other);
+    // Its body also reports the contacts of a shield.
+    if (&contact.own.object() == &object()) DoTheThing(contact.other);
 }
 
 void Body::DoTheThing(Collider& other) {

@@ -27,7 +27,7 @@ class Teleport;
 
 /// A monster: its health, defenses and modifiers, and its life from the pool and back.
 ///
-/// Its object's first child is its hit box. Every hit goes through `HurtMe`.
+/// Its object's first child carries its auras. Every hit goes through `HurtMe`.
 class HitMe final : public DistractorObject {
 public:
     /// On a rewarded kill, with the monster's loot and its place.

@@ -1,6 +1,7 @@
 #include "monsters/abilities/decoy.h"
 
 #include "flow/util/get.h"
+#include "flow/zoo.h"
 #include "monsters/body.h"
 #include "platform/core/time.h"
 #include "platform/drawing/sprite_renderer.h"
@@ -29,6 +30,11 @@ void Decoy::renew() {
     current_lives = lives;
     TIME = 0;
     sprite->color.a = 1;
+}
+
+void Decoy::Die() {
+    // Left among the monsters, even inactive, it would keep the field from ever being clear.
+    Zoo::Instance->returnObject(&object(), true);
 }
 
 void Decoy::onDisable() {

@@ -19,7 +19,7 @@ public:
 
     /// Renews it. A shield keeps shots from `body` until it falls.
     void Init(DistractorType kind, Body* body);
-    void Die() { object().setActive(false); }
+    void Die();
     bool shields(const Body* body) const { return body && my_body == body; }
 
 private:

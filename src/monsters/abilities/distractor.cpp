@@ -48,7 +48,7 @@ void Distractor::DisableAction() {
 
 void Distractor::SafeDisable() {
     stopAllRoutines();
-    if (my_shield && my_shield->shields(my_hitme->my_body)) Zoo::Instance->returnObject(&my_shield->object(), true);
+    if (my_shield && my_shield->shields(my_hitme->my_body)) my_shield->Die();
 }
 
 int Distractor::getAdjustedNumberOfDecoys() {
