@@ -11,7 +11,10 @@
 namespace ombrevale {
 
 void SpecialSkill::onCreate() {
-    Peripheral::onPlacedToy.subscribe(this, [this](const std::string& /*name*/, RuneType runetype, ToyType toytype) { onPlacedToy(runetype, toytype); });
+    Peripheral::onPlacedToy.subscribe(this, [this](const std::string& /*name*/, RuneType runetype, ToyType toytype) {
+        onPlacedToy(runetype, toytype);
+    });
+    if (button) button->my_special = this;
     if (skill) return;
     skill = std::make_shared<StatBit>();
     skill->effect_type = type;
