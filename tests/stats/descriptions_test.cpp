@@ -30,7 +30,7 @@ protected:
         for (const MyFloat& entry : skill.getDetailStats()) {
             EXPECT_TRUE(std::isfinite(entry.num));
             const bool is_harm = skill.effect_type == E::DOT || skill.effect_type == E::Teleport;
-            if (!is_harm || entry.label != LabelName::SkillStrength) EXPECT_GE(entry.num, 0);
+            EXPECT_TRUE(entry.num >= 0 || (is_harm && entry.label == LabelName::SkillStrength)) << entry.num;
         }
         expectReadable(skill.getCompactDescription(LabelName::CurrentLvlSkillDesc, 1));
         if (skill.active) expectReadable(skill.getCompactDescription(LabelName::Null));
