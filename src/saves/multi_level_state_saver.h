@@ -59,6 +59,7 @@ private:
     void onEnable() override;
     ombrevale::SaveGame* getGame(int id);
     Ref<MySaveGameButton> getButton(int id) const;
+    bool isWorthSaving(SaveWhen type);
 
     int selected_game_to_delete = no_slot;
 

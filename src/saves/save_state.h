@@ -54,6 +54,8 @@ struct SaveState {
     /// Whether a level can be resumed from it.
     bool isValid() const;
     void resetMidLevelStuff();
+    /// Copies what a player carries from level to level: heroes, scores, wishes, rewards and skills.
+    void takeProgressOf(const SaveState& other);
     /// The castle's rune, or null.
     const RuneSaver* getCastle() const;
 

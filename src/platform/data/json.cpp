@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/core/numbers.h"
@@ -121,6 +123,13 @@ Json& Json::set(std::string_view key, Json value) {
 
 void Json::erase(std::string_view key) {
     std::erase_if(members(), [key](const Member& member) { return member.key == key; });
+}
+
+void Json::makeFinite() {
+    constexpr float largest = std::numeric_limits<float>::max();
+    real_ = std::isnan(real_) ? 0 : std::clamp(real_, -largest, largest);
+    for (Json& item : items_) item.makeFinite();
+    for (Member& member : members_) member.value.makeFinite();
 }
 
 std::string Json::place() const {

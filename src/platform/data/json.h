@@ -64,6 +64,9 @@ public:
     Json& set(std::string_view key, Json value);
     void erase(std::string_view key);
 
+    /// Throughout the tree, turns not-a-number into 0 and an infinity into the largest float, so that it can be written.
+    void makeFinite();
+
     /// "file:line", for messages.
     std::string place() const;
     [[noreturn]] void fail(std::string_view problem) const;

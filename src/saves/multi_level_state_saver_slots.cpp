@@ -1,0 +1,135 @@
+#include <algorithm>
+
+#include "controls/buttons/my_save_game_button.h"
+#include "flow/central.h"
+#include "flow/noisemaker.h"
+#include "flow/util/get.h"
+#include "platform/core/log.h"
+#include "platform/data/resources.h"
+#include "platform/system/files.h"
+#include "platform/widgets/text.h"
+#include "saves/multi_level_state_saver.h"
+#include "saves/save_state.h"
+#include "screens/eagle_eyes.h"
+#include "screens/level_list.h"
+#include "services/tracker.h"
+
+namespace ombrevale {
+namespace {
+
+std::string premadeFile(const std::string& name) {
+    return *Get::preloadgame_location + name + Get::saveGameExtension;
+}
+
+/// Answers why it could not, or nothing.
+std::optional<std::string> copyToSaveFolder(const std::string& name, const std::vector<SaveGame>& slots) {
+    if (std::ranges::any_of(slots, [&](const SaveGame& slot) { return slot.summary.name == name; })) return "a save slot has that name";
+    const std::optional<std::string> text = Resources::text("Preload/" + name);
+    if (!text) return "there is no such resource";
+    const std::string file = premadeFile(name);
+    if (Files::exists(file) && Files::read(file) == text) return std::nullopt;
+    if (!Files::writeAtomically(file, *text)) return "the write failed";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MultiLevelStateSaver::onEnable() {
+    *Get::savegame_location = *Get::preloadgame_location = Files::dataFolder() + "/";
+    for (ombrevale::SaveGame& game : games) game.summary.savegame_version = savegame_version;
+    DumpPremadeSaveGames();
+}
+
+SaveGame* MultiLevelStateSaver::getGame(int id) {
+    return id >= 0 && id < std::ssize(games) ? &games[id] : nullptr;
+}
+
+Ref<MySaveGameButton> MultiLevelStateSaver::getButton(int id) const {
+    return id >= 0 && id < std::ssize(savegame_buttons) ? savegame_buttons[id] : nullptr;
+}
+
+int MultiLevelStateSaver::getCurrentLevel() {
+    return getCurrentGame() ? getCurrentGame()->getCurrentLevel() : -1;
+}
+
+void MultiLevelStateSaver::SelectSaveGame(int id) {
+    ombrevale::SaveGame* game = getGame(id);
+    if (!game) return Log::error("There is no save slot " + std::to_string(id));
+    if (ombrevale::SaveGame* previous = getCurrentGame()) previous->Unload();
+    current_savegame_id = id;
+    game->CheckFile();
+    if (const Ref<MySaveGameButton> button = getButton(id)) button->SetSelectedToy(false);
+    if (savegame_panel) savegame_panel->setActive(false);
+
+    Central& central = *Central::Instance;
+    central.forgetPlayer();
+    central.level_list->setMaxLvl(game->getMaxLevel());
+    if (game->getCurrentWave() != SaveState::unused) {
+        central.changeState(GameState::Loading, "LoadSnapshot");
+    } else {
+        central.changeState(GameState::LevelList, "ToMap");
+    }
+}
+
+void MultiLevelStateSaver::toggleSaveGamePanel() {
+    EnableMe(false);
+}
+
+void MultiLevelStateSaver::EnableMe(bool /*set*/) {
+    if (!savegame_panel) return;
+    savegame_panel->setActive(!savegame_panel->activeSelf());
+    if (savegame_panel->activeSelf()) Init();
+}
+
+void MultiLevelStateSaver::Init() {
+    for (int id = 0; id < std::ssize(games); ++id) InitButton(id);
+}
+
+void MultiLevelStateSaver::InitButton(int id) {
+    ombrevale::SaveGame* game = getGame(id);
+    if (!game) return;
+    game->CheckFile();
+    const Ref<MySaveGameButton> button = getButton(id);
+    if (button && button->level) button->level->text = game->getDescription(false);
+    if (button && button->score) button->score->text = game->getScoreText();
+}
+
+void MultiLevelStateSaver::SelectGameToDelete(int id) {
+    EagleEyes::Instance->DisplayConfirmPanel(MenuButton::DeleteGame, id != no_slot);
+    selected_game_to_delete = id;
+}
+
+void MultiLevelStateSaver::DeleteSelectedGame() {
+    const int id = selected_game_to_delete;
+    SelectGameToDelete(no_slot);
+    Noisemaker::clickIfPresent(DeleteSaveGame(id) ? ClickType::Action : ClickType::Error);
+}
+
+bool MultiLevelStateSaver::DeleteSaveGame(int id) {
+    ombrevale::SaveGame* game = getGame(id);
+    if (!game || !game->DeleteFile()) return false;
+    InitButton(id);
+    return true;
+}
+
+bool MultiLevelStateSaver::ForceSaveGame(int id, const std::string& raw_text) {
+    Log::error("USING FORCE SAVE GAME\n");
+    return getGame(id) && getGame(id)->ForceGame(raw_text);
+}
+
+bool MultiLevelStateSaver::DumpPremadeSaveGames() const {
+    return std::ranges::all_of(preloaded_games, [this](const std::string& name) {
+        const std::optional<std::string> failure = copyToSaveFolder(name, games);
+        if (failure) Tracker::ThrowNonFatal("Failed to dump preloaded game (" + name + ") : " + *failure);
+        return !failure;
+    });
+}
+
+bool MultiLevelStateSaver::CopyPremadeSaveGame(int id, const std::string& preload) {
+    ombrevale::SaveGame* game = getGame(id);
+    if (!game || !Files::exists(premadeFile(preload)) || !game->ReloadFile(premadeFile(preload))) return false;
+    InitButton(id);
+    return true;
+}
+
+}  // namespace ombrevale
