@@ -1,8 +1,14 @@
 #include "app/components/components.h"
+#include "controls/buttons/my_save_game_button.h"
 #include "platform/scene/component_registry.h"
+#include "saves/multi_level_state_saver.h"
 
 namespace ombrevale {
 
-void registerSaves(ComponentRegistry& /*registry*/) {}
+void registerSaves(ComponentRegistry& registry) {
+    registry.add<MultiLevelStateSaver>()
+        .operation("SelectGameToDelete", &MultiLevelStateSaver::SelectGameToDelete)
+        .operation("DeleteSelectedGame", &MultiLevelStateSaver::DeleteSelectedGame);
+}
 
 }  // namespace ombrevale
