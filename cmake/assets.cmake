@@ -4,13 +4,11 @@ set(generated_dir "${PROJECT_BINARY_DIR}/generated")
 
 add_custom_target(ombrevale_assets ALL)
 foreach(kind pictures sounds)
-    if(EXISTS "${PROJECT_SOURCE_DIR}/tools/render_${kind}.py")
-        add_custom_target(ombrevale_${kind}
-            COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/render_${kind}.py"
-                    "${PROJECT_SOURCE_DIR}/assets/${kind}" "${generated_dir}/${kind}"
-            COMMENT "Rendering ${kind}")
-        add_dependencies(ombrevale_assets ombrevale_${kind})
-    endif()
+    add_custom_target(ombrevale_${kind}
+        COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/render_${kind}.py"
+                "${PROJECT_SOURCE_DIR}/assets/${kind}" "${generated_dir}/${kind}"
+        COMMENT "Rendering ${kind}")
+    add_dependencies(ombrevale_assets ombrevale_${kind})
 endforeach()
 
 function(copy_font name file)

@@ -10,8 +10,6 @@
 namespace ombrevale {
 namespace {
 
-constexpr int velocity_iterations = 8;
-constexpr int position_iterations = 3;
 constexpr float smallest_half_size = 0.01f;
 
 /// The solver's own filter has 16 bits, too few for a mask, so it just carries the layer's number.
@@ -49,7 +47,8 @@ private:
         b2WorldManifold manifold;
         manifold.points[0] = b.GetBody()->GetPosition();
         contact.GetWorldManifold(&manifold);
-        world_.queued_.push_back({sideOf(a), sideOf(b), fromSolver(manifold.points[0]), began, a.IsSensor() || b.IsSensor()});
+        world_.queued_.push_back(
+            {sideOf(a), sideOf(b), fromSolver(manifold.points[0]), began, a.IsSensor() || b.IsSensor()});
     }
 
     PhysicsWorld& world_;
@@ -96,7 +95,8 @@ void PhysicsWorld::step() {
 void PhysicsWorld::sendPose(RigidBody& body) {
     b2Body& solved = body.solverBody();
     const Pose& pose = body.object().pose();
-    if (!solved.IsEnabled() || pose.position.xy() != body.synced_.position.xy() || pose.rotation != body.synced_.rotation) {
+    if (!solved.IsEnabled() || pose.position.xy() != body.synced_.position.xy() ||
+        pose.rotation != body.synced_.rotation) {
         place(solved, pose);
         solved.SetEnabled(true);
         solved.SetAwake(true);
@@ -124,7 +124,8 @@ void PhysicsWorld::sendShape(Collider& collider) {
 
     Collider::Form form{collider.offset, collider.extent(), object.worldScale().xy(), 0, collider.is_trigger};
     const Object* carrier = collider.body_ ? &collider.body_->object() : nullptr;
-    for (const Object* link = &object; link && link != carrier; link = link->parent()) form.revisions += link->poseRevision();
+    for (const Object* link = &object; link && link != carrier; link = link->parent())
+        form.revisions += link->poseRevision();
     if (!is_new && form == collider.form_) return;
     collider.form_ = form;
     fitShape(collider);
@@ -146,7 +147,8 @@ void PhysicsWorld::makeFixture(Collider& collider) {
     definition.restitution = collider.material.bounciness;
     definition.filter = filterFor(collider);
     definition.userData.pointer = std::bit_cast<std::uintptr_t>(&collider);
-    collider.fixture_ = (collider.body_ ? &collider.body_->solverBody() : collider.own_body_)->CreateFixture(&definition);
+    collider.fixture_ =
+        (collider.body_ ? &collider.body_->solverBody() : collider.own_body_)->CreateFixture(&definition);
 }
 
 // The shape is changed in place: a new fixture would end its contacts and begin them again.
@@ -166,7 +168,8 @@ void PhysicsWorld::fitShape(Collider& collider) {
         circle.m_radius = std::max(half_width, half_height);
     } else {
         static_cast<b2PolygonShape&>(*fixture.GetShape())
-            .SetAsBox(half_width, half_height, centre, solverSafe((pose.rotation - carrier.rotation) * radians_per_degree));
+            .SetAsBox(half_width, half_height, centre,
+                      solverSafe((pose.rotation - carrier.rotation) * radians_per_degree));
     }
     fixture.SetSensor(collider.is_trigger);
     place(*fixture.GetBody(), carrier);
@@ -201,7 +204,8 @@ void PhysicsWorld::deliver(const QueuedContact& contact, const Side& own, const 
             if (!component.running_) continue;
             try {
                 if (contact.is_trigger) {
-                    (component.*(contact.began ? &Component::onTriggerEnter : &Component::onTriggerExit))(*other.collider);
+                    (component.*
+                     (contact.began ? &Component::onTriggerEnter : &Component::onTriggerExit))(*other.collider);
                 } else {
                     const Contact touch{*own.collider, *other.collider, contact.point};
                     (component.*(contact.began ? &Component::onCollisionEnter : &Component::onCollisionExit))(touch);

@@ -15,6 +15,9 @@ namespace ombrevale {
 /// Keeps the solver and the scene in step with each other, and hands out the contacts after each solve.
 class PhysicsWorld {
 public:
+    static constexpr int velocity_iterations = 8;
+    static constexpr int position_iterations = 3;
+
     PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <unordered_map>
+
+namespace ombrevale {
+
+/// The yardstick: a Box2D world with nothing around it, holding the same bodies as the engine's.
+class BarePhysics final : private b2ContactFilter {
+public:
+    BarePhysics();
+
+    /// Copies the engine's bodies as they are now, steps them, and answers the seconds of the step alone.
+    double timeStep();
+
+private:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void follow(b2Body& original);
+
+    b2World world_{b2Vec2_zero};
+    std::unordered_map<const b2Body*, b2Body*> twins_;
+};
+
+}  // namespace ombrevale
