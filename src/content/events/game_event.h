@@ -21,6 +21,7 @@ public:
     bool do_on_replay = false;   ///< Also starts in a level that was won before.
     bool reward = false;
     std::shared_ptr<Reward> my_reward;
+    float reward_goal = 0;  ///< The count at which the reward is earned.
 
     /// Starts it, if it is armed.
     void RunEvent();
@@ -29,7 +30,7 @@ public:
 private:
     Routine WaitForStart();
 
-    DESCRIBE_FIELDS(GameEvent, (), my_name, is_waiting, is_intralevel, do_on_replay, reward, my_reward)
+    DESCRIBE_FIELDS(GameEvent, (), my_name, is_waiting, is_intralevel, do_on_replay, reward, my_reward, reward_goal)
 };
 
 }  // namespace ombrevale
