@@ -22,26 +22,27 @@ SHORE_WIDTH = 45
 CHASM_WALL = 45
 
 
+def between(a: Point, b: Point, share: float = 0.5) -> Point:
+    return a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share
+
+
 def smooth(corners: list[Point], closed: bool = False) -> list[Point]:
     """Rounds each corner with a parabola between the middles of its edges.
 
     Monsters walk the same curve: keep this in step with src/content/maps/curve.cpp.
     """
-    def middle(a: Point, b: Point) -> Point:
-        return (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
-
     if closed:
         corners = [corners[-1], *corners, corners[0]]
-    middles = [middle(a, b) for a, b in zip(corners, corners[1:])]
+    middles = [between(a, b) for a, b in zip(corners, corners[1:])]
     arcs = list(zip(middles, corners[1:], middles[1:]))
     if not closed:
-        arcs.insert(0, (corners[0], middle(corners[0], middles[0]), middles[0]))
-        arcs.append((middles[-1], middle(middles[-1], corners[-1]), corners[-1]))
+        arcs.insert(0, (corners[0], between(corners[0], middles[0]), middles[0]))
+        arcs.append((middles[-1], between(middles[-1], corners[-1]), corners[-1]))
     points = []
     for start, corner, end in arcs:
         steps = max(1, round((math.dist(start, corner) + math.dist(corner, end)) / STEP))
         for t in (i / steps for i in range(steps)):
-            points.append(tuple((1 - t) ** 2 * a + 2 * t * (1 - t) * b + t * t * c for a, b, c in zip(start, corner, end)))
+            points.append(between(between(start, corner, t), between(corner, end, t), t))
     return points if closed else points + [corners[-1]]
 
 
@@ -147,7 +148,8 @@ def _read(data: dict) -> Layout:
         if "polyline" in item:
             outline = ribbon(smooth(corners(item)), _properties(item).get("width", 50) / 2, 7)
         else:
-            outline = [(x + 5 * noise(x / 50, y / 50), y + 5 * noise(y / 50, x / 50)) for x, y in smooth(corners(item), True)]
+            outline = [(x + 5 * noise(x / 50, y / 50), y + 5 * noise(y / 50, x / 50))
+                       for x, y in smooth(corners(item), closed=True)]
         layout.terrain.setdefault(item["type"], []).append(clockwise(outline))
     for name, things in (("islands", layout.islands), ("overpasses", layout.overpasses), ("props", layout.props)):
         things += [Thing(item["type"], place(item), _properties(item).get("scale", 1)) for item in layers.get(name, [])]
@@ -200,4 +202,5 @@ class Gardener:
         return kind == rule["on"] and away < -footprint - (CHASM_WALL if kind == "Chasm" else 0)
 
     def _clearance(self, at: Point) -> float:
-        return min(distance(self.road, at) - ROAD_RADIUS, *(math.dist(at, spot) - room for spot, room in self.kept_clear))
+        gaps = (math.dist(at, spot) - room for spot, room in self.kept_clear)
+        return min(distance(self.road, at) - ROAD_RADIUS, *gaps)

@@ -71,8 +71,9 @@ class MapPainter:
 
     def _land(self) -> str:
         layout = self.layout
-        layers = [_part("turf"), *self._terrain("Lawn", "Quilt"), self._copies([prop for prop in layout.props if prop.kind in INLAYS])]
-        layers += [_part("courtyard" if "Castle" in island.kind else "clearing", island.at) for island in layout.islands]
+        layers = [_part("turf"), *self._terrain("Lawn", "Quilt")]
+        layers.append(self._copies([prop for prop in layout.props if prop.kind in INLAYS]))
+        layers += [_part("courtyard" if "Castle" in site.kind else "clearing", site.at) for site in layout.islands]
         layers.append(_part("road", d=self._road_outline(ROAD_RADIUS), middle=self._road_outline(ROAD_RADIUS * 0.62)))
         layers += self._cobbles() + self._terrain("Chasm", "Water") + self._bridges()
         layers.append(self._copies([thing for thing in self._all_scenery() if thing.kind not in INLAYS]))
@@ -90,14 +91,16 @@ class MapPainter:
 
     def _roads(self) -> str:
         outline = _outlines(ribbon(path, ROAD_RADIUS * 0.8) for path in self.layout.roads + self.layout.flights)
-        return _part("grow", d=outline, colour="{lamp}", by=16, opacity=0.3) + _part("grow", d=outline, colour="{gold}", opacity=0.5)
+        return _part("highlight", d=outline)
 
     def _preview(self) -> str:
         images = ""
         for thing in self.layout.overpasses + self.layout.islands:
             if picture := self.stand_ins.get(thing.kind):
                 width, height = (length * USER_UNITS for length in picture.entry["size"])
-                images += (f'<image x="{thing.at[0] - width / 2}" y="{thing.at[1] - height / 2}" width="{width}" height="{height}" '
+                across, up = picture.entry.get("pivot", (0.5, 0.5))
+                left, top = thing.at[0] - width * across, thing.at[1] - height * (1 - up)
+                images += (f'<image x="{left}" y="{top}" width="{width}" height="{height}" '
                            f'href="data:image/svg+xml;base64,{base64.b64encode(picture.svg.encode()).decode()}"/>')
         return f'<g transform="scale({PREVIEW_SIZE[0] / PREVIEW_WIDTH})">{self._land()}{images}</g>'
 
@@ -125,7 +128,8 @@ class MapPainter:
         for road in self.layout.roads:
             for wet, run in itertools.groupby(road, needs_bridge):
                 span = list(run)
-                if wet and len(span) > 3 and all(distance(other, span[len(span) // 2]) > ROAD_RADIUS for other in spans):
+                bridged = any(distance(other, span[len(span) // 2]) < ROAD_RADIUS for other in spans)
+                if wet and len(span) > 3 and not bridged:
                     spans.append(span)
         return [self._bridge(span) for span in spans]
 
@@ -146,7 +150,8 @@ class MapPainter:
     @staticmethod
     def _copies(things: list[Thing]) -> str:
         looks = [(thing, f"{thing.kind}-{int(thing.at[0] * 7) % LOOKS}") for thing in things]
-        drawings = "".join(f'<g id="{look}">{_part(kind)}</g>' for look, kind in {look: thing.kind for thing, look in looks}.items())
-        uses = "".join(f'<use href="#{look}" transform="translate({thing.at[0]:.1f} {thing.at[1]:.1f}) scale({thing.scale:.2f})"/>'
-                       for thing, look in looks)
+        kinds = {look: thing.kind for thing, look in looks}
+        drawings = "".join(f'<g id="{look}">{_part(kind)}</g>' for look, kind in kinds.items())
+        uses = "".join(f'<use href="#{look}" transform="translate({thing.at[0]:.1f} {thing.at[1]:.1f}) '
+                       f'scale({thing.scale:.2f})"/>' for thing, look in looks)
         return f"<defs>{drawings}</defs>{uses}"

@@ -231,7 +231,8 @@ class Studio:
             return self._expand(holder, dict(outer))
         attributes = "".join(f' {key}="{_fill(text, scope)}"' for key, text in element.attrib.items() if key != "if")
         text = (element.text or "").strip()
-        return f"<{tag}{attributes}>{text if tag == 'style' else _fill(text, scope)}{self._expand(element, scope)}</{tag}>"
+        text = text if tag == "style" else _fill(text, scope)
+        return f"<{tag}{attributes}>{text}{self._expand(element, scope)}</{tag}>"
 
     def _repeat(self, loop: ET.Element, scope: dict) -> str:
         names = loop.get("each").replace(",", " ").split()
@@ -247,8 +248,9 @@ class Studio:
         part = scope["_parts"][name]
         placing = {"at": "translate", "rotate": "rotate", "scale": "scale"}
         inner = dict(scope, _content=(use, scope))
-        inner.update({key: _value(text, scope) for key, text in use.attrib.items() if key not in ("of", "if", *placing)})
+        given = {key: text for key, text in use.attrib.items() if key not in ("of", "if", *placing)}
+        inner.update({key: _value(text, scope) for key, text in given.items()})
         _bind(part, inner, skip=("id", *use.attrib))
-        transform = " ".join(f"{step}({_fill(use.get(key), scope)})" for key, step in placing.items() if key in use.attrib)
+        transform = " ".join(f"{step}({_fill(use.get(key), scope)})" for key, step in placing.items() if use.get(key))
         body = self._expand(part, inner)
         return f'<g transform="{transform}">{body}</g>' if transform else body

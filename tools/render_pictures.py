@@ -64,7 +64,7 @@ def main() -> int:
     parser.add_argument("source_dir", type=Path)
     parser.add_argument("out_dir", type=Path)
     parser.add_argument("--only", default="", metavar="PREFIX",
-                        help="redraw only the sources whose path starts with PREFIX (maps/NAME for a map), and leave the index alone")
+                        help="redraw only the sources that start with PREFIX (or maps/NAME); keep the index")
     options = parser.parse_args()
     try:
         studio = Studio(options.source_dir)

@@ -1,6 +1,7 @@
 #include "app/check.h"
 
 #include "content/catalogues/catalogue_check.h"
+#include "content/maps/map_rules.h"
 #include "platform/core/log.h"
 #include "platform/data/terms.h"
 #include "platform/scene/scene_check.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr void (*checks[])() = {
     Terms::check,
     checkCatalogues,
+    checkMaps,
     checkScenesAndTemplates,
 };
 

@@ -28,7 +28,7 @@ class PictureBuildTest(unittest.TestCase):
         shutil.copytree(ROOT / "assets/pictures/_shared", self.sources / "_shared")
         (self.sources / "Props").mkdir()
         (self.sources / "Props/mill.svg").write_text(MILL)
-        (self.sources / "plain.svg").write_text('<svg viewBox="0 0 10 10"><rect width="5" height="5" fill="{sea}"/></svg>')
+        (self.sources / "plain.svg").write_text('<svg viewBox="0 0 10 10"><circle r="5" fill="{sea}"/></svg>')
 
     def render(self) -> subprocess.CompletedProcess:
         command = [sys.executable, "-B", ROOT / "tools/render_pictures.py", self.sources, self.out]
