@@ -1,0 +1,44 @@
+#include "devtools/autoplay/chores.h"
+
+#include "flow/central.h"
+#include "flow/peripheral.h"
+#include "platform/core/strings.h"
+#include "platform/widgets/button.h"
+#include "screens/eagle_eyes.h"
+#include "stats/inventory.h"
+#include "towers/collectibles/effect_button.h"
+#include "towers/collectibles/wishes.h"
+#include "towers/toy.h"
+#include "towers/weapons/firearm.h"
+
+namespace ombrevale {
+
+bool collectAWish() {
+    const Ref<Object> wish = Wishes::Instance ? Wishes::Instance->object().child(0) : nullptr;
+    const Ref<Effect_Button> button = wish ? wish->getInChildren<Effect_Button>() : nullptr;
+    if (button) button->OnInput();
+    return button != nullptr;
+}
+
+void rechargeNextGhost(const std::vector<Ref<Toy>>& ghosts, std::size_t& turn) {
+    if (ghosts.empty() || Peripheral::Instance->my_inventory->GetWish(WishType::Sensible) <= 0) return;
+    const Toy* ghost = ghosts[turn % ghosts.size()];
+    turn = (turn + 1) % ghosts.size();
+    const bool can_fire = ghost && ghost->object().activeSelf() && ghost->active && ghost->firearm;
+    if (can_fire && ghost->firearm->CanAddAmmo(1)) ghost->firearm->AddAmmo(1, false);
+}
+
+void clickEventPanels(int& resume_index) {
+    const Ref<Object> panels = EagleEyes::Instance->events;
+    if (Central::Instance->state != GameState::InGame || !panels) return;
+    for (int index = resume_index, count = panels->childCount(); index < count; ++index) {
+        resume_index = index;
+        const Ref<Object> panel = panels->child(index);
+        const Ref<Object> face = panel ? panel->child(0) : nullptr;
+        if (!face || !face->activeSelf()) continue;
+        if (containsText(panel->name, "hint") || containsText(panel->name, "enemy_description")) continue;
+        if (const Ref<Button> button = face->get<Button>()) button->on_click();
+    }
+}
+
+}  // namespace ombrevale
