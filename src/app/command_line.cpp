@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
-#include "app/check.h"
+#include "app/commands.h"
 #include "app/components/components.h"
 #include "app/folders.h"
 #include "app/game.h"
@@ -20,9 +20,6 @@ namespace {
 
 constexpr int exit_failure = 1;
 constexpr int exit_bad_usage = 2;
-
-/// What runs once the game has started; it answers the exit status.
-using Command = std::function<int(Engine&)>;
 
 void readWindowSize(const std::string& text, EngineOptions& options) {
     constexpr int smallest = 180;
@@ -42,30 +39,23 @@ void useAssets(const std::string& folder, EngineOptions& options) {
 
 void addOptions(CLI::App& app, EngineOptions& options) {
     const auto option = [&](const char* name, const char* value, const char* help, auto read) {
-        return app.add_option_function<std::string>(name, [&options, read](const std::string& text) { read(text, options); }, help)->option_text(value);
+        return app
+            .add_option_function<std::string>(
+                name, [&options, read](const std::string& text) { read(text, options); }, help)
+            ->option_text(value);
     };
     app.set_version_flag("--version", options.title + " " + options.version);
-    app.add_option("--data-dir", options.data_folder, "Keep saves here (commands use a temporary folder otherwise)")->option_text("DIR");
+    app.add_option("--data-dir", options.data_folder, "Keep saves here (commands use a temporary folder otherwise)")
+        ->option_text("DIR");
     option("--assets", "DIR", "Read the game's data from here", useAssets)->check(CLI::ExistingDirectory);
     option("--window", "WxH", "The window's size (1280x720)", readWindowSize);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    option("--language", "en|pt-BR|ko", "The language (the system's)", [](const std::string& code, EngineOptions& chosen) {
-        chosen.language = *Terms::languageFromCode(code);
-    })->check(CLI::IsMember({"en", "pt-BR", "ko"}));
+    option("--language", "en|pt-BR|ko", "The language (the system's)",
+           [](const std::string& code, EngineOptions& chosen) { chosen.language = *Terms::languageFromCode(code); })
+        ->check(CLI::IsMember({"en", "pt-BR", "ko"}));
     app.add_option("--seed", options.seed, "One seed and one input give one outcome")->option_text("N");
     app.add_flag("--headless", options.headless, "No window or sound, and a clock as fast as the machine");
     app.add_flag("--dev", options.developer, "Show the developer controls");
-}
-
-int play(Engine& engine) {
-    return engine.run();
-}
-
-int check(Engine& /*engine*/) {
-    checkData();
-    if (Log::faultCount() == 0) fmt::print("All data is sound.\n");
-    if (Log::faultCount() > 0) fmt::print(stderr, "Found {} faults; each line above names one.\n", Log::faultCount());
-    return Log::faultCount() == 0 ? 0 : exit_failure;
 }
 
 int run(EngineOptions options, const Command& command) {
@@ -73,11 +63,13 @@ int run(EngineOptions options, const Command& command) {
     try {
         Engine engine(options, gameComponents());
         if (!options.headless) {
-            guarded("Icon", [&] { engine.display().setIcon(Bitmap::load(options.generated_folder + "/pictures/Icon.png")); });
+            guarded("Icon",
+                    [&] { engine.display().setIcon(Bitmap::load(options.generated_folder + "/pictures/Icon.png")); });
         }
         return startGame(engine) ? command(engine) : exit_failure;
     } catch (const DisplayError& failure) {
-        fmt::print(stderr, "Could not open a window: {}. Run the game on a desktop, or pass --headless.\n", failure.what());
+        fmt::print(stderr, "Could not open a window: {}. Run the game on a desktop, or pass --headless.\n",
+                   failure.what());
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
     }
@@ -89,15 +81,13 @@ int run(EngineOptions options, const Command& command) {
 int runCommandLine(int argc, const char* const* argv) {
     EngineOptions options = defaultOptions();
     options.language = Terms::systemLanguage();
-    Command command = play;
+    Command command = [](Engine& engine) { return engine.run(); };
 
-    CLI::App app("Toy towers defend a castle against the night's monsters. Without a command, plays the game.", "ombrevale");
+    CLI::App app("Toy towers defend a castle against the night's monsters. Without a command, plays the game.",
+                 "ombrevale");
     app.fallthrough()->require_subcommand(0, 1);
     addOptions(app, options);
-    app.add_subcommand("check", "Load and verify all data")->callback([&] {
-        options.headless = true;
-        command = check;
-    });
+    addCommands(app, options, command);
 
     try {
         app.parse(argc, argv);

@@ -30,6 +30,7 @@ public:
     /// The time of day last announced.
     TimeName GetCurrentTime() const { return currentTimeName; }
     /// The wave runner's current wave, or the last one after it.
+    float getPercentComplete() const { return percentComplete; }
     static int getWave();
     void setCurrentDayTime(TimeName daytime);
     void setFromToTimeOfDay();

@@ -1,6 +1,8 @@
 #include "saves/multi_level_state_saver.h"
 
 #include "content/events/reward_overseer.h"
+#include "devtools/autoplay/fake_player.h"
+#include "devtools/autoplay/fake_runner.h"
 #include "devtools/level_balancer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
@@ -46,6 +48,7 @@ void saveLevelInPlay(SaveState& state) {
     state.SaveIslands();
     state.SaveEvents();
     state.SaveToyStats();
+    state.SaveFakePlayer();
     state.SaveMines();
 }
 
@@ -65,7 +68,8 @@ void adoptRunesOfStandingHeroes() {
 
 void resumeWave(SaveGame& game, SaveState& state, SaveWhen type) {
     Peripheral& level = *Peripheral::Instance;
-    Tracker::Log(PlayerEvent::LoadGame, false, {{"attribute_1", enumName(type)}, {"attribute_2", enumName(level.difficulty)}},
+    Tracker::Log(PlayerEvent::LoadGame, false,
+                 {{"attribute_1", enumName(type)}, {"attribute_2", enumName(level.difficulty)}},
                  {{"metric_1", static_cast<float>(state.current_level)}});
     state.LoadRewards();
     state.LoadSkillsInventory(false);
@@ -76,6 +80,7 @@ void resumeWave(SaveGame& game, SaveState& state, SaveWhen type) {
     adoptRunesOfStandingHeroes();
     state.LoadEvents();
     state.LoadToyStats();
+    state.LoadFakePlayer();
 
     Central::Instance->updateCost(level.getToys());
     EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
@@ -158,6 +163,7 @@ bool MultiLevelStateSaver::LoadGame(SaveWhen type) {
     if (resumesAWave(type) && !state) return false;
 
     if (const Ref<Camera> camera = Camera::main()) camera->object().setLocalPosition(Vec2{});
+    if (FakePlayer* player = FakeRunner::currentPlayer()) player->Stop();
     const Ref<RewardOverseer> rewards = RewardOverseer::RewardInstance;
     if (rewards) rewards->StopOverseer();
     if (resumesAWave(type)) resumeWave(*game, *state, type);

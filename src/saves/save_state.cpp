@@ -5,6 +5,8 @@
 #include "content/events/game_event.h"
 #include "content/events/reward_overseer.h"
 #include "content/levels/level.h"
+#include "devtools/autoplay/fake_player.h"
+#include "devtools/autoplay/fake_runner.h"
 #include "devtools/level_balancer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
@@ -114,7 +116,8 @@ void SaveState::LoadRewards() const {
     const Ref<RewardOverseer> overseer = RewardOverseer::RewardInstance;
     if (!overseer) return;
     overseer->resetRewards();  // Or this slot would keep what the last one earned.
-    for (const Reward& reward : rewards) overseer->setReward(reward.reward_type, reward.unlocked, reward.current_number);
+    for (const Reward& reward : rewards)
+        overseer->setReward(reward.reward_type, reward.unlocked, reward.current_number);
     overseer->SetEvent(current_global_event);
 }
 
@@ -157,7 +160,8 @@ void SaveState::LoadToyStats() const {
         if (const auto kind = central.getToy(saved.name)) kind->loadSnapshot(saved);
     }
     for (const auto& kind : central.actors) {
-        kind->is_unlocked = StaticStat::isUnlocked(kind->toy_id.rune_type, kind->toy_id.toy_type == ToyType::Hero, kind->is_unlocked);
+        kind->is_unlocked =
+            StaticStat::isUnlocked(kind->toy_id.rune_type, kind->toy_id.toy_type == ToyType::Hero, kind->is_unlocked);
     }
 }
 
@@ -182,6 +186,15 @@ void SaveState::LoadScore(bool reset_mid_level) const {
     keeper->setLevelTime(score_time);
     keeper->setPossibleDreams(possible_dreams);
     keeper->setPossibleWishes(possible_wishes.value_or(std::vector<WishDial>{}));
+}
+
+void SaveState::SaveFakePlayer() {
+    if (const FakePlayer* player = FakeRunner::currentPlayer()) fakeplayer_saver = player->getSnapshot();
+}
+
+void SaveState::LoadFakePlayer() const {
+    FakePlayer* player = FakeRunner::currentPlayer();
+    if (player && fakeplayer_saver) player->loadSnapshot(*fakeplayer_saver);
 }
 
 void SaveState::SaveMines() {

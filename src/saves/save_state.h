@@ -75,6 +75,8 @@ struct SaveState {
     void LoadToyStats() const;
     void SaveScore();
     void LoadScore(bool reset_mid_level) const;
+    void SaveFakePlayer();
+    void LoadFakePlayer() const;
     void SaveMines();
     void LoadMines() const;
 

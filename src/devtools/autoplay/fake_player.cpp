@@ -58,13 +58,15 @@ void FakePlayer::InitUpgrades() {
     upgrades.clear();
     for (int index = 0; index < std::ssize(towers); ++index) {
         if (towers[index].done) continue;
-        for (const TowerUpgrade& step : towers[index].upgrades) upgrades.push_back({index, step.force, step.effect_type, false});
+        for (const TowerUpgrade& step : towers[index].upgrades)
+            upgrades.push_back({index, step.force, step.effect_type, false});
     }
 }
 
 void FakePlayer::Continue() {
-    for (const auto routine : {&FakePlayer::BuildTowers, &FakePlayer::UpgradeTowers, &FakePlayer::CollectWishes, &FakePlayer::KeepTheFlow,
-                               &FakePlayer::MaintainFF, &FakePlayer::SimulateSpecialAttacks, &FakePlayer::MakeWishes}) {
+    for (const auto routine :
+         {&FakePlayer::BuildTowers, &FakePlayer::UpgradeTowers, &FakePlayer::CollectWishes, &FakePlayer::KeepTheFlow,
+          &FakePlayer::MaintainFF, &FakePlayer::SimulateSpecialAttacks, &FakePlayer::MakeWishes}) {
         startRoutine((this->*routine)());
     }
 }
@@ -80,7 +82,9 @@ void FakePlayer::update() {
 }
 
 FakePlayerSaver FakePlayer::getSnapshot() const {
-    FakePlayerSaver saver{upgrades, std::vector<BuildTowerSaver>{}, 0, current_snapshot, snapshot_filename, ff, force_all_upgrades, force_all_towers};
+    FakePlayerSaver saver{
+        upgrades,        std::vector<BuildTowerSaver>{}, 0, current_snapshot, snapshot_filename, ff, force_all_upgrades,
+        force_all_towers};
     for (const BuildTower& tower : towers) saver.towers->push_back(tower.getSnapshot());
     return saver;
 }
@@ -94,15 +98,18 @@ void FakePlayer::loadSnapshot(const FakePlayerSaver& saver) {
     force_all_towers = saver.force_all_towers;
     force_all_upgrades = saver.force_all_upgrades;
     upgrades = saver.upgrades.value_or(std::vector<TowerUpgrade>{});
-    std::erase_if(upgrades, [this](const TowerUpgrade& step) { return step.tower_id < 0 || step.tower_id >= std::ssize(towers); });
-    for (std::size_t i = 0; i < std::min(towers.size(), saver.towers->size()); ++i) towers[i].loadSnapshot((*saver.towers)[i]);
+    std::erase_if(upgrades, [this](const TowerUpgrade& step) {
+        return step.tower_id < 0 || step.tower_id >= std::ssize(towers);
+    });
+    for (std::size_t i = 0; i < std::min(towers.size(), saver.towers->size()); ++i)
+        towers[i].loadSnapshot((*saver.towers)[i]);
     for (const Firearm* firearm : Peripheral::Instance->firearms) {
         if (firearm && firearm->toy && firearm->toy->toy_type == ToyType::Temporary) ghosts.push_back(firearm->toy);
     }
 }
 
-bool FakePlayer::canBuildTower(const unitStats& toy, bool force) {
-    const StateType answer = EagleEyes::canBuildToy(&toy);
+bool FakePlayer::canBuildTower(const std::shared_ptr<unitStats>& toy, bool force) {
+    const StateType answer = toy && toy->cost_type ? EagleEyes::canBuildToy(*toy->cost_type, toy) : StateType::No;
     return answer == StateType::Yes || (force && answer != StateType::No);
 }
 
@@ -110,7 +117,7 @@ bool FakePlayer::AttemptBuilt(BuildTower& tower) {
     const auto kind = Central::Instance->getToy(tower.toy_id.rune_type, tower.toy_id.toy_type);
     const Ref<Island_Button> island = tower.findIsland();
     const bool forced = force_all_towers || tower.force;
-    if (tower.done || !kind || !island || island->isBlocked() || !canBuildTower(*kind, forced)) return false;
+    if (tower.done || !island || island->isBlocked() || !canBuildTower(kind, forced)) return false;
 
     Ref<Toy> built;
     if (!Peripheral::Instance->makeToy(kind->name, *island, !forced, built, false) || !built) return false;
@@ -172,7 +179,8 @@ Routine FakePlayer::CollectWishes() {
 
 Routine FakePlayer::KeepTheFlow() {
     const Ref<Peripheral> level = Peripheral::Instance;
-    const std::string run_name = fmt::format("{}_lvl{}_ff{}_{}", snapshot_filename, Central::Instance->current_lvl, enumName(ff), level->getLevelMod()->ToString());
+    const std::string run_name = fmt::format("{}_lvl{}_ff{}_{}", snapshot_filename, Central::Instance->current_lvl,
+                                             enumName(ff), level->getLevelMod()->ToString());
     for (int resume_index = 0;;) {
         if (level->level_state == LState::WaitingToStartNextWave) {
             if (take_snapshots) TakeSnapshot(run_name);
@@ -198,7 +206,8 @@ Routine FakePlayer::MaintainFF() {
     constexpr float real_poll = 0.5f;
     for (;;) {
         Peripheral& level = *Peripheral::Instance;
-        if (Peripheral::TimeScaleAbsolute(ff) && !level.isPaused() && level.getCurrentTimeScale() != ff) level.ChangeTime(ff);
+        if (Peripheral::TimeScaleAbsolute(ff) && !level.isPaused() && level.getCurrentTimeScale() != ff)
+            level.ChangeTime(ff);
         co_await WaitForRealSeconds{real_poll};
     }
 }

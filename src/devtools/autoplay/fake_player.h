@@ -85,7 +85,7 @@ public:
 
     void TakeSnapshot(const std::string& filename);
     bool AttemptBuilt(BuildTower& tower);
-    static bool canBuildTower(const unitStats& toy, bool force);
+    static bool canBuildTower(const std::shared_ptr<unitStats>& toy, bool force);
 
 private:
     void onCreate() override { object().keepAcrossScenes(); }
@@ -110,8 +110,8 @@ private:
     bool am_running = false;
     bool done = false;
 
-    DESCRIBE_FIELDS(FakePlayer, (), description, ff, snapshot_filename, take_snapshots, force_all_towers, force_all_upgrades,
-                    save_xp_summary_only, wave_start_wait, towers, special_attacks, wishes)
+    DESCRIBE_FIELDS(FakePlayer, (), description, ff, snapshot_filename, take_snapshots, force_all_towers,
+                    force_all_upgrades, save_xp_summary_only, wave_start_wait, towers, special_attacks, wishes)
 };
 
 }  // namespace ombrevale
