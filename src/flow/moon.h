@@ -83,7 +83,7 @@ private:
     bool startNextWavelet();
     void signalPathsUsed() const;
     void releaseNextMonster();
-    bool onLastWaveletOfWave() const;
+    bool allWaveletsStarted() const;
     void logTiming(const char* what, float seconds) const;
 
     std::shared_ptr<wave> my_wave;

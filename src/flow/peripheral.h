@@ -36,6 +36,7 @@ struct IslandSaver;
 struct Level;
 struct LevelMod;
 struct SaveState;
+struct ToySaver;
 struct Wish;
 struct unitStats;
 
@@ -209,11 +210,11 @@ private:
     void onCreate() override;
     void update() override;
 
-    void forgetTowersAndMonsters();
+    void resetLevel();
     void restoreLevel(const SaveState& saver);
     void restoreCastle(const SaveState& saver);
     void restoreIsland(const IslandSaver& saved);
-    void restoreTower(Island_Button& island, const IslandSaver& saved);
+    void restoreTower(Island_Button& island, const ToySaver& saved);
 
     void followEndedWave();
     void offerNextWave();

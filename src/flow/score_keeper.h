@@ -59,6 +59,7 @@ private:
     void update() override;
 
     float baseFactor() const;
+    const ScoreDetails* findRecord(int level, Difficulty difficulty) const;
     void onDreamsAdded(float amount, Vec3 position);
     void onWishChanged(const Wish& wish, bool added, bool visible, float delta);
 

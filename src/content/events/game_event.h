@@ -16,6 +16,7 @@ public:
     static inline Event<const std::string&, bool> onEventComplete;
 
     std::string my_name;
+    float check_interval = 0.25f;  ///< Real seconds between two polls.
     bool is_waiting = false;     ///< Armed, and not started since.
     bool is_intralevel = false;  ///< Belongs to the level list and not to a level.
     bool do_on_replay = false;   ///< Also starts in a level that was won before.
@@ -30,7 +31,7 @@ public:
 private:
     Routine WaitForStart();
 
-    DESCRIBE_FIELDS(GameEvent, (), my_name, is_waiting, is_intralevel, do_on_replay, reward, my_reward, reward_goal)
+    DESCRIBE_FIELDS(GameEvent, (), my_name, check_interval, is_waiting, is_intralevel, do_on_replay, reward, my_reward, reward_goal)
 };
 
 }  // namespace ombrevale

@@ -33,7 +33,6 @@ public:
 private:
     void onCreate() override;
     void onStart() override { StartOverseer(); }
-    std::vector<Ref<GameEvent>> rewardEvents() const;
 };
 
 }  // namespace ombrevale

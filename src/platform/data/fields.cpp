@@ -89,7 +89,7 @@ namespace detail {
 void readField(const Json::Member& member, void* record, std::span<const FieldReader> fields,
                std::span<const FieldAlias> aliases, const ReadRules& rules) {
     const FieldReader* field = findField(member.key, fields, aliases, std::equal_to<std::string_view>{});
-    if (!field && rules.lenient) field = findField(member.key, fields, aliases, equalsIgnoringCase);
+    if (!field && rules.lenient && !rules.exact_keys) field = findField(member.key, fields, aliases, equalsIgnoringCase);
     if (field) {
         field->access(record, member.value, rules);
     } else if (!rules.lenient && member.key != "comment") {

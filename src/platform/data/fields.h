@@ -24,6 +24,8 @@ struct ReadRules {
     /// For files that the game wrote or that are shared with other tools: keys match ignoring case, unknown keys are
     /// skipped, an enum may be any number, and null empties a text or a list.
     bool lenient = false;
+    /// With `lenient`: a key in the wrong letter case is unknown.
+    bool exact_keys = false;
     /// The object from which references in scene data are looked up.
     Object* origin = nullptr;
 };

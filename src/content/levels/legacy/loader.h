@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace ombrevale {
+
+class enemyStats;
+struct JSONObject;
+struct unitStats;
+
+/// Reads the old, line-based format: sections that begin with ":", with one object on each line.
+///
+/// A level in this format loads nothing; its section readers work when called. Each gives back the line that ended its
+/// section. A number that a line leaves out is 0.
+class Loader final : public Component, public Single<Loader> {
+public:
+    void setFile(std::string_view text);
+    void oldLoadLevel() {}
+
+    /// Skips the first line, and reads every section up to a lone ":".
+    void LoadInitFile();
+    std::string LoadAllActors();
+    std::string LoadAllEnemies();
+    /// With `init`, the level's own start values are passed over.
+    std::string oldLoadStats(bool init);
+    std::string oldLoadWishes();
+    static std::string oldLoadWaves();
+    /// Towers with their level caps for "Toys", and otherwise monsters.
+    std::string oldLoadActors(const std::string& what);
+
+    static std::shared_ptr<unitStats> LoadActor(const std::string& line);
+    /// Null for a name that is no monster kind.
+    static std::shared_ptr<enemyStats> LoadEnemy(const std::string& line);
+
+    static Vec3 Vector3D(const JSONObject& scale);
+    /// From "x" and "z"; y is the larger of them.
+    static Vec3 Vector2D(const JSONObject& scale);
+    static float Distance(int xi, int yi, int xf, int yf);
+
+private:
+    void onCreate() override { Instance = this; }
+    std::string takeLine();
+    std::string readSection(const std::function<void(const std::string&)>& read_line);
+
+    std::deque<std::string> file;
+};
+
+}  // namespace ombrevale
