@@ -2,6 +2,7 @@
 
 #include "content/catalogues/catalogue_check.h"
 #include "content/maps/map_rules.h"
+#include "content/levels/level_check.h"
 #include "platform/core/log.h"
 #include "platform/data/terms.h"
 #include "platform/scene/scene_check.h"
@@ -14,6 +15,7 @@ constexpr void (*checks[])() = {
     checkCatalogues,
     checkMaps,
     checkScenesAndTemplates,
+    checkLevels,
 };
 
 }  // namespace

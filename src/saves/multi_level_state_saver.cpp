@@ -13,10 +13,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "services/tracker.h"
-#include "stats/rune.h"
 #include "stats/skill_master.h"
-#include "towers/island_button.h"
-#include "towers/toy.h"
 
 namespace ombrevale {
 namespace {
@@ -52,20 +49,6 @@ void saveLevelInPlay(SaveState& state) {
     state.SaveMines();
 }
 
-/// A hero on the map was rebuilt with a rune of its own; its further progress is saved only if that is the hero's rune.
-void adoptRunesOfStandingHeroes() {
-    std::vector<Ref<Toy>> towers{Peripheral::Instance->castle};
-    if (Monitor::Instance) {
-        for (const auto& [name, island] : Monitor::Instance->islands) towers.push_back(island->my_toy);
-    }
-    for (const Toy* tower : towers) {
-        if (!tower || tower->toy_type != ToyType::Hero || !tower->rune) continue;
-        if (!Central::Instance->getHeroRune(tower->rune->runetype)) continue;
-        Central::Instance->setHeroRune(tower->rune);
-        tower->rune->LoadSpecialSkills();
-    }
-}
-
 void resumeWave(SaveGame& game, SaveState& state, SaveWhen type) {
     Peripheral& level = *Peripheral::Instance;
     Tracker::Log(PlayerEvent::LoadGame, false,
@@ -73,13 +56,13 @@ void resumeWave(SaveGame& game, SaveState& state, SaveWhen type) {
                  {{"metric_1", static_cast<float>(state.current_level)}});
     state.LoadRewards();
     state.LoadSkillsInventory(false);
+    // Before the map is rebuilt, or a hero who was sold would be parked again with a blank rune.
+    state.LoadHeroStats();
+    state.LoadToyStats();
     level.LoadBasicMidLevelState(state);
     state.LoadWishes();
     state.LoadScore(false);
-    state.LoadHeroStats();
-    adoptRunesOfStandingHeroes();
     state.LoadEvents();
-    state.LoadToyStats();
     state.LoadFakePlayer();
 
     Central::Instance->updateCost(level.getToys());

@@ -1,11 +1,20 @@
 #include "app/components/components.h"
 #include "content/catalogues/asset_visual_store.h"
 #include "content/maps/level_map.h"
+#include "content/events/game_event.h"
+#include "content/events/reward_overseer.h"
+#include "content/levels/fancy_loader.h"
+#include "content/levels/legacy/loader.h"
 #include "platform/scene/component_registry.h"
 
 namespace ombrevale {
 
 void registerContent(ComponentRegistry& registry) {
+    registry.add<EventOverseer>();
+    registry.add<FancyLoader>();
+    registry.add<GameEvent>();
+    registry.add<Loader>();
+    registry.add<RewardOverseer>();
     registry.add<AssetVisualStore>();
     registry.add<LevelMap>();
 }
