@@ -4,14 +4,12 @@
 #include "devtools/level_balancer.h"
 #include "devtools/snapshots/game_snapshot_tester.h"
 #include "devtools/snapshots/glassnap_example.h"
-#include "devtools/level_balancer.h"
 #include "platform/scene/component_registry.h"
 #include "platform/widgets/image.h"
 
 namespace ombrevale {
 
 void registerDevtools(ComponentRegistry& registry) {
-    registry.add<LevelBalancer>();
     registry.add<FakePlayer>();
     registry.add<FakeRunner>();
     registry.add<GameSnapshotTester>();

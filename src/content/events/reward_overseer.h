@@ -33,6 +33,8 @@ public:
 private:
     void onCreate() override;
     void onStart() override { StartOverseer(); }
+
+    DESCRIBE_FIELDS(RewardOverseer, (EventOverseer))
 };
 
 }  // namespace ombrevale
