@@ -1,4 +1,6 @@
 #include "content/catalogues/level_mod.h"
+#include "content/events/game_event.h"
+#include "content/events/reward_overseer.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
@@ -33,7 +35,8 @@ TEST_F(Runes, AStepNeedsItsExperienceAndItsPrice) {
     const auto rune = runeWith(R::Sensible, ToyType::Normal);
     rune->ID = 5;
     std::vector<std::tuple<EffectType, int, int>> announced;
-    Rune::onUpgrade.subscribe(rune.get(), [&](EffectType type, int id, int level) { announced.emplace_back(type, id, level); });
+    Rune::onUpgrade.subscribe(rune.get(),
+                              [&](EffectType type, int id, int level) { announced.emplace_back(type, id, level); });
 
     rune->addXp(99, true);
     EXPECT_EQ(rune->CanUpgrade(E::Laser), StateType::NoXp);
@@ -165,6 +168,23 @@ TEST_F(Runes, LevelsOutOfRangeAreClampedOnLoadAndOnUse) {
     EXPECT_EQ(rune->level, 15);
     EXPECT_EQ(rune->getCurrentLevelXp(), -2520);
     EXPECT_GT(rune->getXpToNextLevel(), 0);
+}
+
+TEST_F(Runes, AFinisherNeedsBothTheTopLevelAndItsReward) {
+    const Ref<GameEvent> goal = Scene::create("goal")->add<GameEvent>();
+    goal->reward = true;
+    goal->my_reward = std::make_shared<Reward>();
+    goal->my_reward->effect_type = E::Fear;
+    RewardOverseer::RewardInstance->concurrent_events.push_back(goal);
+
+    const auto rune = runeWith(R::Vexing, ToyType::Normal, {E::Fear, E::Fear, E::Fear});
+    const auto fear = rune->getStat(E::Fear);
+    EXPECT_EQ(fear->getStats().size(), 1U);
+    goal->my_reward->unlocked = true;
+    rune->UpdateStats();
+    EXPECT_EQ(fear->getStats().size(), 4U);
+    fear->setLevel(2);
+    EXPECT_EQ(fear->getStats().size(), 1U);
 }
 
 TEST_F(Runes, HeroesJoinOneLevelAfterAnother) {
