@@ -86,7 +86,7 @@ TEST_F(MapTest, EachLayoutRuleNamesWhatBreaksIt) {
     }
 
     MapLayout map = readEdited();
-    map.overpasses.push_back({0, 3});
+    map.overpasses.push_back({-6, 3});
     map.paths.push_back({evenlySpaced({{0, 9}, {0, -3}, {3, -3}, {3, 2}, {-3, 2}}, 0.5f)});
     EXPECT_THAT(brokenMapRules(map), testing::UnorderedElementsAre("path 1 touches itself", "path 1 leaves the map",
                                                                    "overpass 0 spans no road"));
