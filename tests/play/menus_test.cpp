@@ -1,0 +1,278 @@
+#include "platform/audio/audio.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
+#include "flow/central.h"
+#include "flow/moon.h"
+#include "flow/noisemaker.h"
+#include "flow/peripheral.h"
+#include "flow/score_keeper.h"
+#include "play/by_hand_test.h"
+#include "screens/dynamic_loading_background.h"
+#include "screens/eagle_eyes.h"
+#include "screens/motion/fade_me.h"
+#include "platform/core/time.h"
+#include "platform/data/json.h"
+#include "screens/level_list.h"
+#include "screens/selection/monitor.h"
+#include "towers/island_button.h"
+
+namespace ombrevale {
+namespace {
+
+using MenusTest = ByHandTest;
+
+bool isUsable(const Object& button) {
+    return button.get<Button>()->interactable;
+}
+
+TEST_F(MenusTest, FromTheTitleToAWinAndTheNextLevel) {
+    boot();
+    click("slot_1/card");
+    waitFor(GameState::LevelList);
+    EXPECT_TRUE(isShown("start_here"));
+    EXPECT_FALSE(isUsable(find("level_1")));
+    EXPECT_FALSE(isShown("open_market"));
+
+    enterLevel(0);
+    EXPECT_EQ(textOf("health_status"), "20");
+    EXPECT_EQ(textOf("dreams_status"), "900");
+    click("island_1");
+    click("build_sensible_tower");
+    click("build_sensible_tower");
+    EXPECT_TRUE(Monitor::Instance->findIsland("island_1")->my_toy);
+    EXPECT_EQ(textOf("dreams_status"), toText(Peripheral::Instance->dreams));
+    EXPECT_LT(Peripheral::Instance->dreams, 900);
+
+    winLevel();
+    EXPECT_EQ(textOf("won_score"), std::to_string(ScoreKeeper::Instance->getTotalScore()));
+    click("won_continue");
+    waitFor(GameState::LevelList);
+    EXPECT_FALSE(isShown("start_here"));
+    EXPECT_TRUE(isShown("open_market"));
+    enterLevel(1);
+    expectPlayable();
+}
+
+TEST_F(MenusTest, ALostLevelOffersTheWavesThatWereSaved) {
+    openMap(1);
+    enterLevel(1);
+    loseLevel();
+    EXPECT_FALSE(isShown("lost_back_one/button"));
+    click("lost_restart");
+    expectPlayable();
+    EXPECT_EQ(textOf("health_status"), "20");
+
+    playWave();
+    playWave();
+    loseLevel();
+    EXPECT_FALSE(isShown("lost_back_two/button"));
+    click("lost_back_one/button");
+    expectPlayable();
+    EXPECT_EQ(Moon::Instance->current_wave, 1);
+    EXPECT_EQ(textOf("health_status"), "18");
+
+    loseLevel();
+    click("lost_to_map");
+    waitFor(GameState::LevelList);
+    enterLevel(0);
+    expectPlayable();
+}
+
+TEST_F(MenusTest, TheMenuGoesBackWithoutFlashingTheLoadingScreen) {
+    openMap(1);
+    enterLevel(1);
+    for (int wave = 0; wave < 3; ++wave) playWave();
+    for (const auto& [button, wave] : {std::pair{"menu_restart_wave", 3}, {"menu_back_two", 1}}) {
+        click("start_wave");
+        runFor(1);
+        click("open_menu");
+        click(button);
+        const auto& screen = *DynamicLoadingBackground::Instance->parent->canvas_group;
+        EXPECT_FALSE(waitUntil([&] { return screen.alpha > 0; }, 1));
+        expectPlayable();
+        EXPECT_EQ(Moon::Instance->current_wave, wave);
+    }
+}
+
+TEST_F(MenusTest, EveryQuestionOfTheMenuCanBeCancelledInMidWave) {
+    openMap();
+    enterLevel(0);
+    click("start_wave");
+    runFor(1);
+    for (const std::string name : {"restart", "to_map", "quit"}) {
+        SCOPED_TRACE(name);
+        click("open_menu");
+        EXPECT_EQ(Time::scale(), 0);
+        click("menu_" + name);
+        EXPECT_FALSE(canTap(find("menu_continue")));
+        click("confirm_" + name + "/page/no");
+        click("menu_continue");
+        expectPlayable();
+    }
+    EXPECT_TRUE(waitUntil([] { return isShown("start_wave"); }, 240));
+}
+
+TEST_F(MenusTest, EveryQuestionOfTheMenuCanBeAnsweredYes) {
+    openMap();
+    enterLevel(0);
+    playWave();
+    click("open_menu");
+    click("menu_restart");
+    click("confirm_restart/page/yes");
+    expectPlayable();
+    EXPECT_EQ(Moon::Instance->current_wave, 0);
+
+    click("open_menu");
+    click("menu_to_map");
+    click("confirm_to_map/page/yes");
+    click("to_title");
+    click("slot_0/card");
+    enterLevel(0);
+    expectPlayable();
+
+    click("open_menu");
+    click("menu_quit");
+    click("confirm_quit/page/yes");
+    EXPECT_TRUE(engine->quitting());
+}
+
+TEST_F(MenusTest, ASlotIsDeletedOnlyAfterAYes) {
+    openMap();
+    const std::string new_game = textOf("slot_name");
+    enterLevel(0);
+    winLevel();
+    click("won_continue");
+    click("to_title");
+    click("title_quit");
+    click("confirm_quit/page/no");
+    click("slot_0/delete");
+    click("confirm_delete/page/no");
+    EXPECT_NE(textOf("slot_0/card/level"), new_game);
+
+    click("slot_0/delete");
+    click("confirm_delete/page/yes");
+    EXPECT_EQ(textOf("slot_0/card/level"), new_game);
+    click("slot_0/card");
+    waitFor(GameState::LevelList);
+    EXPECT_FALSE(isUsable(find("level_1")));
+    EXPECT_EQ(find("level_1/accent").get<Image>()->color.a, 0);
+}
+
+TEST_F(MenusTest, TheEndingFollowsTheLastLevelOnly) {
+    openMap(8);
+    enterLevel(8);
+    winLevel();
+    click("won_continue");
+    EXPECT_EQ(state(), GameState::LevelList);
+
+    enterLevel(9);
+    winLevel();
+    click("won_continue");
+    EXPECT_EQ(state(), GameState::WonGame);
+    click("ending_to_map");
+    enterLevel(0);
+    expectPlayable();
+}
+
+TEST_F(MenusTest, ALevelsPageOffersItsDifficultiesAndOnePreview) {
+    openMap(9);
+    click("level_0");
+    EXPECT_FALSE(isShown("difficulties/normal"));
+    click("close_level");
+
+    click("level_8");
+    EXPECT_FALSE(isShown("preview_0"));
+    EXPECT_TRUE(isShown("preview_8"));
+    click("difficulties/insane");
+    EXPECT_EQ(Central::Instance->getCurrentDifficultyLevel(), Difficulty::Normal);
+    click("difficulties/hard");
+    click("difficulties/hard");
+    click("play_level");
+    click("confirm_start/page/no");
+    EXPECT_EQ(Central::Instance->getCurrentDifficultyLevel(), Difficulty::Hard);
+    click("close_level");
+
+    ScoreKeeper::Instance->setScoreDetails({{Difficulty::Hard, 8, 1}});
+    click("level_8");
+    click("difficulties/insane");
+    EXPECT_EQ(textOf("chosen_difficulty"), Terms::get("Difficulty 3"));
+}
+
+TEST_F(MenusTest, TheSpeedButtonsWorkOnceAWaveRuns) {
+    openMap(1);
+    enterLevel(1);
+    click("fast_forward");
+    EXPECT_EQ(Time::scale(), 1);
+
+    click("start_wave");
+    click("fast_forward");
+    EXPECT_EQ(Time::scale(), 2);
+    click("ingame_pause/pause");
+    click("ingame_pause/pause");
+    EXPECT_EQ(Time::scale(), 2);
+
+    press(find("fast_forward_hold").position2D());
+    EXPECT_EQ(Time::scale(), 5);
+    EagleEyes::Instance->SetActiveFFButtons(false);  // As when the level waits for its next wave.
+    release();
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(MenusTest, SoundSettingsCarryOverFromTheTitleToTheMenu) {
+    boot();
+    click("title_sound/mute");
+    click("title_music/mute");
+    click("title_settings");
+    click("volume_plus");
+    click("volume_minus");
+    EXPECT_FLOAT_EQ(Audio::masterVolume(), 0.9f);
+    click("close_settings");
+
+    click("slot_0/card");
+    enterLevel(0);
+    click("open_menu");
+    click("menu_sound/unmute");
+    EXPECT_TRUE(isShown("menu_sound/mute"));
+    EXPECT_FALSE(Noisemaker::Instance->isMute());
+    EXPECT_TRUE(isShown("menu_music/unmute"));
+    EXPECT_TRUE(Noisemaker::Instance->isMusicMute());
+}
+
+TEST_F(MenusTest, TheTapGateLetsOnlyItsControlAndTheMenuThrough) {
+    openMap();
+    enterLevel(0);
+    EagleEyes::Instance->SetUIFilter("InGame", "Pause", 2);
+    click("start_wave");
+    EXPECT_TRUE(isShown("start_wave"));
+    click("open_menu");
+    click("menu_continue");
+    expectPlayable();
+
+    click("open_menu");  // The limit is used up, and that blocks even the menu.
+    EXPECT_FALSE(EagleEyes::Instance->menu);
+}
+
+TEST_F(MenusTest, TheDeveloperControlsNeedTheirOption) {
+    for (const bool developer : {false, true}) {
+        options.developer = developer;
+        boot();
+        EXPECT_EQ(isShown("test_mode"), developer);
+        click("slot_0/card");
+        EXPECT_EQ(isShown("give_points"), developer);
+        enterLevel(0);
+        EXPECT_EQ(isShown("tweens"), developer);
+    }
+}
+
+TEST_F(MenusTest, TheFirstOfTwoElementsOfOneNameIsKept) {
+    startEngine();
+    Scene::build(Json::parse(R"({"EagleEyes": {"enabled": false, "GUI_states": [{"bucket": "a"}, {"bucket": "b"}]},
+        "children": {"a": {"children": {"twin": {"children": {"first": {}}}}}, "b": {"children": {"twin": {}}}}})", "test"));
+    EXPECT_TRUE(logged("twin"));
+    EXPECT_EQ(EagleEyes::Instance->PlaceElement("twin"), &find("first"));
+}
+
+}  // namespace
+
+}  // namespace ombrevale
