@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/system/files.h"
 #include "platform/widgets/text.h"
 #include "flow/central.h"
 #include "flow/moon.h"
@@ -16,22 +15,23 @@ namespace ombrevale {
 namespace {
 
 constexpr float longest_wave = 240;
+constexpr const char* short_wave = R"({"time_start": "Day", "time_end": "Day", "points": 10,
+    "wavelets": [{"interval": 1, "end_wait": 20, "enemies": [{"name": "Soldier", "c": 2, "p": 0}]}]})";
 
-void require(bool happened, const std::string& what) {
+void insist(bool happened, const std::string& what) {
     if (!happened) throw std::runtime_error("waited in vain for " + what);
 }
 
 }  // namespace
 
 ByHandTest::ByHandTest() {
-    const std::string level = Files::read(options.assets_folder + "/../tests/play/short_level.json").value();
-    for (const char* name : {"pillow_meadow", "millpond", "twin_brooks", "last_oasis", "midnight_gate"}) {
-        writeAsset(fmt::format("levels/{}.json", name), level);
+    for (const char* name : {"pillow_meadow", "millpond", "last_oasis", "midnight_gate"}) {
+        defineLevel(name, std::vector<std::string>(4, short_wave), 900, 20);
     }
 }
 
 GameState ByHandTest::state() {
-    return Central::Instance->state;
+    return central().state;
 }
 
 std::string ByHandTest::textOf(const std::string& path) {
@@ -39,59 +39,59 @@ std::string ByHandTest::textOf(const std::string& path) {
 }
 
 void ByHandTest::click(const std::string& path) {
-    require(waitUntil([&] { return canTap(find(path)); }, 5), path + " to come within reach");
+    insist(waitUntil([&] { return canTap(find(path)); }, 5), path + " to come within reach");
     tap(path);
 }
 
 void ByHandTest::waitFor(GameState wanted) {
-    require(waitUntil([wanted] { return state() == wanted; }), enumName(wanted));
+    waitForState(wanted);
     runFor(0.3f);  // The screen's fade.
 }
 
 void ByHandTest::openMap(int reached_level) {
     boot();
     click("slot_0/card");
-    Central::Instance->level_list->setMaxLvl(reached_level);
-    Central::Instance->changeState(GameState::LevelList, "Start");
+    central().level_list->setMaxLvl(reached_level);
+    central().changeState(GameState::LevelList, "Start");
     waitFor(GameState::LevelList);
 }
 
-void ByHandTest::enterLevel(int level) {
-    click(fmt::format("level_{}", level));
+void ByHandTest::enterLevel(int index) {
+    click(fmt::format("level_{}", index));
     click("play_level");
     click("confirm_start/page/yes");
     waitFor(GameState::InGame);
-    require(waitUntil([] { return isShown("start_wave"); }), "the wave button");
+    insist(waitUntil([] { return isShown("start_wave"); }), "the wave button");
 }
 
 void ByHandTest::playWave() {
-    const int wave = Moon::Instance->current_wave;
+    const int wave = moon().current_wave;
     click("start_wave");
     // Holding the countdown keeps the next wave from setting off while these monsters still walk.
     const auto over = [wave] {
-        Peripheral::Instance->next_wave_time = std::floor(Peripheral::Instance->TIME) + 20;
-        return Moon::Instance->current_wave > wave && Peripheral::Instance->monstersOnField() == 0;
+        level().next_wave_time = std::floor(level().TIME) + 20;
+        return moon().current_wave > wave && level().monstersOnField() == 0;
     };
-    require(waitUntil(over, longest_wave), "the end of the wave");
+    insist(waitUntil(over, longest_wave), "the end of the wave");
 }
 
 void ByHandTest::winLevel() {
-    while (Moon::Instance->current_wave < Moon::Instance->GetWaveCount()) playWave();
+    while (moon().current_wave < moon().GetWaveCount()) playWave();
     waitFor(GameState::Won);
 }
 
 void ByHandTest::loseLevel() {
-    Peripheral::Instance->SetHealth(1, false);
+    level().SetHealth(1, false);
     click("start_wave");
-    require(waitUntil([] { return state() == GameState::Lost; }, longest_wave), "the castle to fall");
+    insist(waitUntil([] { return state() == GameState::Lost; }, longest_wave), "the castle to fall");
     waitFor(GameState::Lost);
 }
 
 void ByHandTest::expectPlayable() {
     waitFor(GameState::InGame);
-    const float time = Peripheral::Instance->TIME;
+    const float time = level().TIME;
     runFor(0.2f);
-    EXPECT_GT(Peripheral::Instance->TIME, time);
+    EXPECT_GT(level().TIME, time);
     click("ingame_pause/pause");
     EXPECT_EQ(Time::scale(), 0);
     click("ingame_pause/pause");

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "flow/game_state.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace ombrevale {
 
 /// A test that plays the whole game by taps. Every level is four waves of two soldiers, too few to take the castle.
-class ByHandTest : public EngineTest {
+class ByHandTest : public GameTest {
 protected:
     ByHandTest();
 
@@ -21,7 +20,7 @@ protected:
     /// Boots, and opens the first slot as one that has come as far as that level.
     void openMap(int reached_level = 0);
     /// From the map, into the level and up to its wave button.
-    void enterLevel(int level);
+    void enterLevel(int index);
     /// Calls the next wave and waits until it is over.
     void playWave();
     void winLevel();

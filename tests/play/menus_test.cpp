@@ -14,7 +14,6 @@
 #include "platform/core/time.h"
 #include "platform/data/json.h"
 #include "screens/level_list.h"
-#include "screens/selection/monitor.h"
 #include "towers/island_button.h"
 
 namespace ombrevale {
@@ -40,9 +39,9 @@ TEST_F(MenusTest, FromTheTitleToAWinAndTheNextLevel) {
     click("island_1");
     click("build_sensible_tower");
     click("build_sensible_tower");
-    EXPECT_TRUE(Monitor::Instance->findIsland("island_1")->my_toy);
-    EXPECT_EQ(textOf("dreams_status"), toText(Peripheral::Instance->dreams));
-    EXPECT_LT(Peripheral::Instance->dreams, 900);
+    EXPECT_TRUE(island("island_1").my_toy);
+    EXPECT_EQ(textOf("dreams_status"), toText(level().dreams));
+    EXPECT_LT(level().dreams, 900);
 
     winLevel();
     EXPECT_EQ(textOf("won_score"), std::to_string(ScoreKeeper::Instance->getTotalScore()));
@@ -69,7 +68,7 @@ TEST_F(MenusTest, ALostLevelOffersTheWavesThatWereSaved) {
     EXPECT_FALSE(isShown("lost_back_two/button"));
     click("lost_back_one/button");
     expectPlayable();
-    EXPECT_EQ(Moon::Instance->current_wave, 1);
+    EXPECT_EQ(moon().current_wave, 1);
     EXPECT_EQ(textOf("health_status"), "18");
 
     loseLevel();
@@ -91,7 +90,7 @@ TEST_F(MenusTest, TheMenuGoesBackWithoutFlashingTheLoadingScreen) {
         const auto& screen = *DynamicLoadingBackground::Instance->parent->canvas_group;
         EXPECT_FALSE(waitUntil([&] { return screen.alpha > 0; }, 1));
         expectPlayable();
-        EXPECT_EQ(Moon::Instance->current_wave, wave);
+        EXPECT_EQ(moon().current_wave, wave);
     }
 }
 
@@ -121,7 +120,7 @@ TEST_F(MenusTest, EveryQuestionOfTheMenuCanBeAnsweredYes) {
     click("menu_restart");
     click("confirm_restart/page/yes");
     expectPlayable();
-    EXPECT_EQ(Moon::Instance->current_wave, 0);
+    EXPECT_EQ(moon().current_wave, 0);
 
     click("open_menu");
     click("menu_to_map");
@@ -185,12 +184,12 @@ TEST_F(MenusTest, ALevelsPageOffersItsDifficultiesAndOnePreview) {
     EXPECT_FALSE(isShown("preview_0"));
     EXPECT_TRUE(isShown("preview_8"));
     click("difficulties/insane");
-    EXPECT_EQ(Central::Instance->getCurrentDifficultyLevel(), Difficulty::Normal);
+    EXPECT_EQ(central().getCurrentDifficultyLevel(), Difficulty::Normal);
     click("difficulties/hard");
     click("difficulties/hard");
     click("play_level");
     click("confirm_start/page/no");
-    EXPECT_EQ(Central::Instance->getCurrentDifficultyLevel(), Difficulty::Hard);
+    EXPECT_EQ(central().getCurrentDifficultyLevel(), Difficulty::Hard);
     click("close_level");
 
     ScoreKeeper::Instance->setScoreDetails({{Difficulty::Hard, 8, 1}});

@@ -58,9 +58,9 @@ TEST_P(ScreenFitTest, NothingIsClippedOrOffScreen) {
 
     openMap(9);
     look("map");
-    for (int level = 0; level <= Central::last_level; ++level) {
-        click(fmt::format("level_{}", level));
-        EXPECT_THAT(clippedTexts(), testing::IsEmpty()) << level;
+    for (int index = 0; index <= Central::last_level; ++index) {
+        click(fmt::format("level_{}", index));
+        EXPECT_THAT(clippedTexts(), testing::IsEmpty()) << index;
         click("close_level");
     }
     click("level_9");
@@ -93,7 +93,10 @@ TEST_P(ScreenFitTest, NothingIsClippedOrOffScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                          testing::Combine(testing::Values(Shape{"wide", 1280, 720}, Shape{"tablet", 1024, 768},
                                                           Shape{"phone", 1300, 600}),
-                                          testing::Values("en", "pt-BR", "ko")));
+                                          testing::Values("en", "pt-BR", "ko")),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + ("_" + std::string(std::get<1>(info.param), 2));
+                         });
 
 }  // namespace
 

@@ -100,11 +100,12 @@ class Player:
 def prepare_assets(assets, folder):
     """The first level becomes one soldier against a castle of one heart: it is won only if the towers get built."""
     own = shutil.copytree(assets, folder / "assets")
-    level = json.loads(Path(__file__).with_name("short_level.json").read_text())
-    level["init_stats"]["health"] = 1
-    waves = level["wave_types"][0]["waves"]
-    del waves[1:]
-    waves[0]["wavelets"][0]["enemies"][0]["c"] = 1
+    wavelet = {"interval": 1, "enemies": [{"name": "Soldier", "c": 1, "p": 0}]}
+    wave = {"time_start": "Day", "time_end": "Day", "points": 10, "wavelets": [wavelet]}
+    level = {
+        "init_stats": {"dreams": 900, "health": 1, "env": "Forest"},
+        "wave_types": [{"type": "normal", "waves": [wave]}],
+    }
     (own / "levels" / f"{MAP}.json").write_text(json.dumps(level))
     return own
 
