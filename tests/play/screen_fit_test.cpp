@@ -3,9 +3,9 @@
 
 #include <tuple>
 
+#include "flow/central.h"
 #include "platform/drawing/camera.h"
 #include "platform/widgets/button.h"
-#include "flow/central.h"
 #include "play/by_hand_test.h"
 
 namespace ombrevale {
@@ -79,6 +79,7 @@ TEST_P(ScreenFitTest, NothingIsClippedOrOffScreen) {
     look("menu");
     for (const std::string name : {"restart", "to_map", "quit"}) lookAndCancel("menu_" + name, "confirm_" + name);
     click("menu_back_one");
+    waitFor(GameState::InGame);
     loseLevel();
     look("lost");
 
@@ -90,13 +91,11 @@ TEST_P(ScreenFitTest, NothingIsClippedOrOffScreen) {
     look("ending");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
-                         testing::Combine(testing::Values(Shape{"wide", 1280, 720}, Shape{"tablet", 1024, 768},
-                                                          Shape{"phone", 1300, 600}),
-                                          testing::Values("en", "pt-BR", "ko")),
-                         [](const auto& info) {
-                             return std::get<0>(info.param).name + ("_" + std::string(std::get<1>(info.param), 2));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenFitTest,
+    testing::Combine(testing::Values(Shape{"wide", 1280, 720}, Shape{"tablet", 1024, 768}, Shape{"phone", 1300, 600}),
+                     testing::Values("en", "pt-BR", "ko")),
+    [](const auto& info) { return std::get<0>(info.param).name + ("_" + std::string(std::get<1>(info.param), 2)); });
 
 }  // namespace
 
