@@ -3,28 +3,20 @@
 #include <algorithm>
 
 #include "controls/buttons/clear_background.h"
-#include "controls/buttons/my_button.h"
-#include "controls/buttons/my_fast_forward_button.h"
 #include "controls/items/my_special_button.h"
-#include "controls/spy_glass.h"
+#include "controls/selection_events.h"
 #include "flow/noisemaker.h"
-#include "flow/peripheral.h"
 #include "flow/util/get.h"
 #include "platform/widgets/button.h"
 #include "saves/records/special_skill_saver.h"
 #include "screens/layout/generic_panel.h"
 #include "stats/special_skill.h"
 #include "stats/stat_bit.h"
-#include "towers/island_button.h"
 #include "towers/skills/totems.h"
 
 namespace ombrevale {
 
 namespace {
-
-auto selectionEvents() {
-    return std::array{&Peripheral::onSelected, &Island_Button::onSelected, &SpyGlass::onSelected, &MyButton::onSelected, &MyFastForwardButton::onSelected, &ClearBackground::onSelected};
-}
 
 void playCastSound(const SpecialSkill& slot) {
     constexpr int frost_duration = 2;
@@ -41,11 +33,13 @@ void playCastSound(const SpecialSkill& slot) {
 }  // namespace
 
 void SkillMaster::onEnable() {
-    for (auto* event : selectionEvents()) event->subscribe(this, &SkillMaster::onSelected);
+    hearSelections(this);
+    ClearBackground::onSelected.subscribe(this, &SkillMaster::onSelected);
 }
 
 void SkillMaster::onDisable() {
-    for (auto* event : selectionEvents()) event->unsubscribe(this);
+    stopHearingSelections(this);
+    ClearBackground::onSelected.unsubscribe(this);
 }
 
 Ref<SpecialSkill> SkillMaster::getSkill(EffectType type) const {

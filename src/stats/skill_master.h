@@ -50,11 +50,11 @@ public:
     /// Puts the marker on a button. Without one it hides the marker, unless `name` is that of another skill's button.
     void setSelectedObject(Button* button, const std::string& name);
     void updatePanel();
+    void onSelected(SelectedType type, const std::string& name);
 
 private:
     void onEnable() override;
     void onDisable() override;
-    void onSelected(SelectedType type, const std::string& name);
     void choose(EffectType type, float remaining_time);
     void drop(EffectType type);
 
