@@ -1,5 +1,6 @@
 #include "platform/scene/scene_check.h"
 
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/engine.h"
@@ -18,8 +19,12 @@ std::vector<std::string> namesIn(const std::string& folder) {
 
 void buildAside(const Json& node, const std::string& name) {
     SceneBuilder builder;
-    builder.add(node, name.substr(name.rfind('/') + 1), nullptr).destroy();
+    Object& root = builder.add(node, name.substr(name.rfind('/') + 1), nullptr);
+    root.destroy();
     builder.finish(false);
+    for (const Ref<AudioSource>& source : root.getAllInChildren<AudioSource>()) {
+        if (!Audio::exists(source->clip)) Log::fault(name + ": there is no sound \"" + source->clip + '"');
+    }
     Engine::current().world().endFrame();
 }
 
