@@ -156,6 +156,7 @@ void Toy::InitHelperPanels(bool set) {
 }
 
 void Toy::InitRuneButtons() {
+    if (runetype == RuneType::Castle || runetype == RuneType::FakeCastle) return;  // They earn no experience to show.
     if (!rune_buttons) rune_buttons = Zoo::Instance->take<Mini_Toy_Button_Driver>("GUI/rune_buttons", false);
     if (!rune_buttons) return;
     // A panel that is still up would subscribe twice.

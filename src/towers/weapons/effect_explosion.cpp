@@ -12,7 +12,6 @@
 namespace ombrevale {
 
 void Effect_Explosion::InitMe(const std::vector<float>& stats) {
-    from = arrow->myFirearm->position2D();
     strength = stats[0];
     radius = stats[1];
 }
@@ -32,7 +31,7 @@ void Effect_Explosion::GetVictims() {
     Toy& tower = *arrow->myFirearm->toy;
     const std::shared_ptr<StatSum> blast = tower.rune->GetStats(false)->getSubStatSum(EffectType::Explode_Force);
     blast->factor = blast_factor;
-    const Vec2 away = (centre - from).normalized();
+    const Vec2 away = (centre - tower.position2D()).normalized();
     for (const Ref<HitMe>& victim : victims) {
         tower.addXp(victim->HurtMe(*blast, nullptr, EffectType::Null), true);
         RigidBody& body = *victim->my_rigidbody;

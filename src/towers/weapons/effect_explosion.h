@@ -9,16 +9,15 @@ namespace ombrevale {
 
 class Arrow;
 
-/// The blast of an explosive arrow, which hurts and knocks back every monster near the hit.
+/// The blast of an explosive arrow, which hurts every monster near the hit and knocks it away from the tower.
 class Effect_Explosion final : public Component {
 public:
     EffectType type = EffectType::Force;  ///< Anything else is a dud.
     float strength = 0;                   ///< Of the knock-back.
     float radius = 0;
-    Vec2 from;  ///< The point that it pushes away from.
     Ref<Arrow> arrow;
 
-    /// Takes its strength and radius from a skill, and pushes away from the tower.
+    /// Takes its strength and radius from a skill.
     void InitMe(const std::vector<float>& stats);
     /// Blasts, and ends the arrow.
     void Explode();
@@ -26,7 +25,7 @@ public:
 private:
     void GetVictims();
 
-    DESCRIBE_FIELDS(Effect_Explosion, (), type, strength, radius, from, arrow)
+    DESCRIBE_FIELDS(Effect_Explosion, (), type, strength, radius, arrow)
 };
 
 }  // namespace ombrevale
