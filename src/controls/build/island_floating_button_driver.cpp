@@ -62,6 +62,8 @@ void Island_Floating_Button_Driver::UpdatePanel(Island_Button* button) {
     if (button == selected_island.get()) return;
     selected_island = button;
     if (!button) {
+        // A kind left selected would close whatever is open when it next becomes too dear.
+        if (std::exchange(selected_button, nullptr)) Peripheral::Instance->SelectToy("", RuneType::Null, true);
         hidePreview();
         SetPanel(false);
         return;

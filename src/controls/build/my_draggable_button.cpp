@@ -53,18 +53,17 @@ void MyDraggableButton::SetSelectedToy(bool s) {
 
 void MyDraggableButton::onBeginDrag(const PointerEvent& event) {
     if (!interactable) return;
+    EagleEyes::Instance->floating_tower_scroll_driver->UpdatePanel(nullptr);
+    EagleEyes::Instance->global_rune_panel->DisableMe();
     dragging_ = true;
     SetSelectedToy(true);
     my_image->blocks_pointer = false;  // So that the island beneath takes the drop.
     grabbed_point_ = Camera::screenToWorld(event.press_screen);
     holdCameraStill(true);
-    EagleEyes::Instance->floating_tower_scroll_driver->SetPanel(false);
-    EagleEyes::Instance->global_rune_panel->DisableMe();
 }
 
 void MyDraggableButton::onDrag(const PointerEvent& event) {
     if (!interactable || !dragging_) return;
-    EagleEyes::Instance->floating_tower_scroll_driver->UpdatePanel(nullptr);
     Object& picture = my_image->object();
     // Measured, since the canvas's scale differs with the screen's proportions.
     const float shift_scale = picture.parent()->worldScale().y;

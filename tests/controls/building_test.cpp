@@ -1,0 +1,211 @@
+#include "controls/controls_test.h"
+
+#include "controls/spy_glass.h"
+#include "flow/central.h"
+#include "flow/peripheral.h"
+#include "platform/drawing/camera.h"
+#include "screens/eagle_eyes.h"
+#include "screens/selection/monitor.h"
+#include "screens/selection/range_indicator.h"
+#include "stats/inventory.h"
+#include "towers/building.h"
+#include "towers/island_button.h"
+#include "towers/toy.h"
+#include "towers/weapons/firearm.h"
+
+namespace ombrevale {
+namespace {
+
+class BuildMenu : public ControlsTest {};
+class Tray : public ControlsTest {};
+class MapCamera : public ControlsTest {};
+class Islands : public ControlsTest {};
+
+bool circleShown() {
+    return Monitor::Instance->signal && Monitor::Instance->signal->status;
+}
+
+TEST_F(BuildMenu, PreviewsOnTheFirstTapAndBuildsOnTheSecond) {
+    startLateLevel();
+    Island_Button& island = freeIsland();
+    tap(island.object());
+    EXPECT_EQ(textOf("build_airy_tower/price"), "30");
+    EXPECT_TRUE(isShown("build_modulator"));
+    EXPECT_FALSE(isShown("build_slow_ghost"));
+
+    click("build_sensible_tower");
+    click("build_airy_tower");
+    EXPECT_FALSE(island.my_toy);
+    EXPECT_TRUE(circleShown());
+    EXPECT_TRUE(isShown("build_menu/mirror/description"));
+
+    click("build_airy_tower");
+    ASSERT_TRUE(island.my_toy);
+    EXPECT_EQ(island.my_toy->my_name, "airy_tower");
+    EXPECT_EQ(dreams(), purse - 30);
+    EXPECT_FALSE(isShown("build_airy_tower"));
+    EXPECT_FALSE(circleShown());
+    EXPECT_EQ(Monitor::Instance->island_selected, Monitor::bad);
+}
+
+TEST_F(BuildMenu, ClosesOnATapElsewhereAndRefusesWhatIsTooDear) {
+    startLateLevel();
+    Peripheral::Instance->addDreams(45 - dreams(), {}, false);
+    Island_Button& island = freeIsland();
+    tap(island.object());
+    click("build_vexing_tower");
+    click("build_vexing_tower");
+    EXPECT_FALSE(island.my_toy);
+
+    click("build_sensible_tower");
+    tapGround();
+    EXPECT_FALSE(isShown("build_sensible_tower"));
+    EXPECT_EQ(Peripheral::Instance->getSelectedToy(), "");
+
+    // The choice is forgotten, so one tap does not build.
+    tap(island.object());
+    click("build_sensible_tower");
+    EXPECT_FALSE(island.my_toy);
+    click("build_here");
+    EXPECT_TRUE(island.my_toy);
+}
+
+TEST_F(BuildMenu, OffersNightTowersOnceTheCityStandsAndATapRechargesThem) {
+    startLateLevel();
+    tap(freeIsland(IslandType::Temporary).object());
+    EXPECT_FALSE(isShown("build_slow_ghost"));
+    tapGround();
+
+    build("sensible_city");
+    Toy& ghost = build("slow_ghost", IslandType::Temporary);
+    const Inventory& inventory = *Peripheral::Instance->my_inventory;
+    EXPECT_EQ(inventory.GetWishScore(), 15);
+
+    ghost.firearm->setAmmo(3);
+    tapTower(ghost);
+    EXPECT_EQ(ghost.firearm->Ammo(), 13);
+    EXPECT_EQ(inventory.GetWishScore(), 14);
+    runFor(0.6f);
+    EXPECT_FALSE(circleShown());
+
+    tapGround();
+    click("add_ammo");
+    EXPECT_EQ(ghost.firearm->Ammo(), ghost.firearm->max_ammo);
+    EXPECT_FALSE(isShown("add_ammo"));
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(Tray, KeepsThePictureUnderTheFingerAndBuildsWhereItIsDropped) {
+    options.width = 1024;
+    options.height = 768;
+    startLateLevel();
+    Island_Button& island = freeIsland();
+    const Object& picture = find("drag_vexing_tower/mirror/picture");
+    const Vec2 rest = picture.position2D();
+
+    press(rest);
+    moveTo(island.position2D());
+    EXPECT_LT(distance(picture.position2D(), island.position2D()), 0.02f);
+    EXPECT_TRUE(circleShown());
+    EXPECT_EQ(Camera::view().centre(), Vec2{});
+    release();
+
+    ASSERT_TRUE(island.my_toy);
+    EXPECT_EQ(dreams(), purse - 50);
+    EXPECT_EQ(picture.position2D(), rest);
+
+    drag(find("drag_vexing_tower"), island.position2D());
+    drag(find("drag_vexing_tower"), bareGround());
+    drag(find("drag_vexing_tower"), freeIsland(IslandType::Temporary).position2D());
+    EXPECT_EQ(dreams(), purse - 50);
+    EXPECT_EQ(Peripheral::Instance->getSelectedToy(), "");
+}
+
+TEST_F(Tray, FreesTheCameraWhenTheDraggedButtonGoes) {
+    startLateLevel();
+    for (const std::string tower : {"sensible_city", "airy_tower_hero"}) {
+        Island_Button& island = freeIsland();
+        drag(find("drag_" + tower), island.position2D());
+        EXPECT_TRUE(island.my_toy) << tower;
+        EXPECT_FALSE(Monitor::Instance->my_spyglass->isDisabledByDragButton()) << tower;
+        runFor(0.6f);
+    }
+    EXPECT_FALSE(isShown("drag_airy_tower_hero"));
+}
+
+TEST_F(Tray, ARefreshOfTheButtonsDoesNotEndADrag) {
+    startLateLevel();
+    Island_Button& island = freeIsland();
+    press(find("drag_airy_tower").position2D());
+    moveTo(bareGround());
+    EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
+    moveTo(island.position2D());
+    release();
+    EXPECT_TRUE(island.my_toy);
+}
+
+TEST_F(MapCamera, FollowsADragWithinTheMapAndIgnoresATremble) {
+    startLateLevel();
+    const SpyGlass& camera = *Monitor::Instance->my_spyglass;
+    const Vec2 ground = bareGround();
+    press(ground);
+    moveTo(ground + Vec2{0.05f, 0}, 2);
+    release();
+    EXPECT_EQ(Camera::view().centre(), Vec2{});
+
+    press(ground);
+    moveTo(ground + Vec2{-1, 0.5f});
+    release();
+    EXPECT_LT(distance(Camera::view().centre(), {1, -0.5f}), 0.01f);
+
+    press(ground);
+    moveTo(ground + Vec2{-6, 4});
+    release();
+    EXPECT_EQ(Camera::main()->position2D(), Vec2(camera.max_x, -camera.max_y));
+    EXPECT_LE(Camera::view().max.x, camera.map_x_size / 2);
+
+    // The next level starts in the middle again.
+    Central::Instance->changeState(GameState::LevelList, "ToMap");
+    waitForState(GameState::LevelList);
+    startLevel(late_level - 1);
+    EXPECT_EQ(Camera::main()->position2D(), Vec2{});
+}
+
+TEST_F(MapCamera, StaysStillWhileLockedAndGlidesToAPoint) {
+    startLateLevel();
+    SpyGlass& camera = *Monitor::Instance->my_spyglass;
+    camera.DisableByEvent(true);
+    press(bareGround());
+    moveTo(bareGround() + Vec2{-2, 0});
+    release();
+    EXPECT_EQ(Camera::main()->position2D(), Vec2{});
+
+    camera.PointSpyglass({1, 50}, false);
+    EXPECT_TRUE(camera.isDisabledByGameState());
+    runFor(1);
+    EXPECT_LT(distance(Camera::main()->position2D(), {1, camera.max_y}), 0.01f);
+    EXPECT_FALSE(camera.isDisabledByGameState());
+}
+
+TEST_F(Islands, FlipOnlyAboveNormalDifficultyAndNeverWhenForced) {
+    startLateLevel();
+    Monitor& monitor = *Monitor::Instance;
+    const auto flipsInFiftyStarts = [&](Difficulty difficulty, bool forced) {
+        Peripheral::Instance->difficulty = difficulty;
+        Island_Button& island = *monitor.findIsland("island_1");
+        island.force_type = forced;
+        int flips = 0;
+        for (int start = 0; start < 50; ++start) {
+            const IslandType before = island.island_type;
+            monitor.InitLevel();
+            flips += island.island_type != before;
+        }
+        return flips;
+    };
+    EXPECT_EQ(flipsInFiftyStarts(Difficulty::Normal, false), 0);
+    EXPECT_EQ(flipsInFiftyStarts(Difficulty::Hard, true), 0);
+    EXPECT_NEAR(flipsInFiftyStarts(Difficulty::Hard, false), 10, 7);
+}
+
+}  // namespace
+}  // namespace ombrevale

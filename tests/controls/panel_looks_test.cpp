@@ -1,0 +1,160 @@
+#include "controls/controls_test.h"
+
+#include "controls/rewards/reward_list_toy_button_driver.h"
+#include "controls/runes/global_toy_button_driver.h"
+#include "controls/runes/toy_button.h"
+#include "flow/central.h"
+#include "flow/peripheral.h"
+#include "flow/score_keeper.h"
+#include "monsters/enemy_stats.h"
+#include "screens/eagle_eyes.h"
+#include "screens/enemy_info/enemy_button.h"
+#include "screens/selection/monitor.h"
+#include "stats/inventory.h"
+#include "stats/rune.h"
+#include "towers/island_button.h"
+#include "towers/toy.h"
+
+namespace ombrevale {
+namespace {
+
+struct View {
+    const char* name;
+    int width;
+    int height;
+    Language language;
+};
+
+/// Opens every panel in its fullest state, and finds no text cut off. With OMBREVALE_SCREENSHOTS it leaves pictures.
+class PanelLooks : public ControlsTest, public testing::WithParamInterface<View> {
+protected:
+    PanelLooks() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = GetParam().language;
+    }
+
+    void check(const std::string& what) {
+        step(2);
+        EXPECT_EQ(clippedTexts(), std::vector<std::string>{}) << what;
+    }
+
+    void look(const std::string& what) {
+        check(what);
+        screenshot(std::string("controls_") + GetParam().name + "_" + what);
+    }
+
+    void browseSkills(const std::string& page) {
+        for (const Ref<Toy_Button>& button : find(page).getAllInChildren<Toy_Button>()) {
+            if (!Global_Toy_Button_Driver::UpgradeButton(button->type) || !canTap(button->object())) continue;
+            tap(button->object());
+            check(button->object().path());
+        }
+    }
+};
+
+TEST_P(PanelLooks, TheBuildMenuStaysOnScreenOnEveryIsland) {
+    startLateLevel();
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (island->isBlocked() || island->island_type != IslandType::Permanent || !canTap(island->object())) continue;
+        tap(island->object());
+        for (const std::string tower : {"sensible_tower", "sensible_tower_hero", "airy_tower_hero", "modulator"}) {
+            click("build_" + tower);
+            check(name + " " + tower);
+            EXPECT_FALSE(find("upright/card").worldRect().overlaps(find("build_" + tower).worldRect())) << name;
+        }
+        Monitor::Instance->SetIslandNull();
+    }
+    tap(freeIsland().object());
+    click("build_vexing_tower");
+    look("build_menu");
+}
+
+TEST_P(PanelLooks, TowerPages) {
+    startLateLevel();
+    for (const auto& [rune, tower, first_skill] : {std::tuple{"sensible", "sensible_tower", "Diffuse"},
+                                                   {"airy", "airy_tower", "Calamity"},
+                                                   {"vexing", "vexing_tower_hero", "Focus"}}) {
+        const Toy& toy = build(tower);
+        const std::string page = std::string(rune) + "_page";
+        toy.rune->xp = toy.rune->xp_reqs[2] - 30;
+        tapTower(toy);
+        browseSkills(page);
+        click(page + "/upgrade_Range/button");
+        for (int taps = 0; taps < 2; ++taps) click(page + "/upgrade_" + first_skill + "/button");
+        look(page);
+        browseSkills(page);
+        Monitor::Instance->SetIslandNull();
+    }
+
+    tapTower(build("sensible_city"));
+    browseSkills("city_page");
+    look("city_page");
+    click("city_page/sell");
+    look("sell_question");
+    click("sell_question/page/no");
+    Monitor::Instance->SetIslandNull();
+    tapTower(build("time_ghost", IslandType::Temporary));
+    look("night_page");
+    Monitor::Instance->castle_island->OnInput(true);
+    look("castle_page");
+    build("sensible_tower_hero").island->OnInput(true);
+    click("sensible_page/show_info");
+    look("tower_help");
+}
+
+TEST_P(PanelLooks, ItemsAndMonsters) {
+    startLateLevel();
+    giveSkill(RuneType::Sensible, EffectType::AirAttack);
+    giveSkill(RuneType::Airy, EffectType::Frost);
+    giveSkill(RuneType::Vexing, EffectType::Plague);
+    for (const WishType kind : {WishType::MoreDamage, WishType::MoreXP, WishType::MoreDreams, WishType::MoreHealth}) {
+        Peripheral::Instance->my_inventory->AddWish(kind, 1, 12);
+    }
+    build("sensible_city");
+    click("potion_1");
+    click("potion_1");
+    runFor(8);
+    click("potion_3");
+    look("potions");
+    click("skill_Frost");
+    look("skills");
+    click("skill_Frost");
+
+    for (const auto& kind : Central::Instance->enemies) {
+        Enemy_Button::onSelected(SelectedType::Enemy, kind->name);
+        check(kind->name);
+    }
+    Enemy_Button::onSelected(SelectedType::Enemy, "MechSoldier");
+    look("enemy_info");
+}
+
+TEST_P(PanelLooks, BetweenLevels) {
+    startLateLevel();
+    giveSkill(RuneType::Sensible, EffectType::AirAttack);
+    Central::Instance->changeState(GameState::LevelList, "Start");
+    waitForState(GameState::LevelList);
+    ScoreKeeper::Instance->SetTotalScore(150);
+    click("special_skill_panel_button");
+    browseSkills("hero_skills");
+    click("learn_Frost/button");
+    click("upgrade_skill");
+    look("hero_skills");
+    click("forget_skill");
+    look("forget_question");
+    click("forget_question/page/no");
+    click("hero_skills/page/close");
+
+    EagleEyes::Instance->rewards_scroll_driver->Toggle();
+    click("reward_TransformFinisher");
+    look("rewards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelLooks,
+                         testing::Values(View{"wide", 1280, 720, Language::English},
+                                         View{"tablet", 1024, 768, Language::Korean},
+                                         View{"phone", 1560, 720, Language::Portuguese}),
+                         [](const auto& view) { return view.param.name; });
+
+}  // namespace
+}  // namespace ombrevale

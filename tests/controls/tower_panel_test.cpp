@@ -1,0 +1,188 @@
+#include "controls/controls_test.h"
+
+#include "controls/runes/mini_toy_button_driver.h"
+#include "controls/runes/toy_button.h"
+#include "controls/runes/toy_button_driver.h"
+#include "flow/peripheral.h"
+#include "platform/data/json.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/image.h"
+#include "screens/eagle_eyes.h"
+#include "screens/selection/monitor.h"
+#include "screens/selection/range_indicator.h"
+#include "stats/rune.h"
+#include "towers/island_button.h"
+#include "towers/toy.h"
+
+namespace ombrevale {
+namespace {
+
+class TowerPanel : public ControlsTest {
+protected:
+    static std::string skill(const std::string& name) { return "sensible_page/upgrade_" + name + "/button"; }
+    static StateType stateOf(const std::string& name) { return find(skill(name)).get<Toy_Button>()->current_state; }
+
+    /// A tower with experience for three upgrades.
+    Toy& buildVeteran(const std::string& tower = "sensible_tower") {
+        Toy& toy = build(tower);
+        toy.rune->xp = toy.rune->xp_reqs[2];
+        return toy;
+    }
+};
+
+TEST_F(TowerPanel, TapsOnATowerOpenAndCloseItAndPauseMeanwhile) {
+    startLateLevel();
+    const Toy& tower = build("sensible_tower");
+    tapTower(tower);
+    EXPECT_TRUE(isShown("sensible_page"));
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(Monitor::Instance->signal->object().localScale().x, tower.rune->getRange() / 2);
+
+    tapTower(tower);
+    EXPECT_FALSE(isShown("sensible_page"));
+    EXPECT_FALSE(paused());
+
+    // Clearing the selection with no page open leaves the player's own pause alone.
+    click("ingame_pause/pause");
+    tapGround();
+    EXPECT_TRUE(paused());
+}
+
+TEST_F(TowerPanel, TheSecondTapBuysASkillAndClosesTheOtherPath) {
+    startLateLevel();
+    const Toy& tower = buildVeteran();
+    const float before = dreams();
+    tapTower(tower);
+    EXPECT_FALSE(isShown(skill("Sparkles")));
+
+    click(skill("Laser"));
+    EXPECT_EQ(dreams(), before);
+    EXPECT_EQ(textOf("ready/cost"), "20");
+    click(skill("Laser"));
+    click(skill("Laser"));
+    EXPECT_EQ(tower.rune->getLevel(EffectType::Laser), 2);
+    EXPECT_EQ(dreams(), before - 20 - 30);
+    EXPECT_TRUE(isShown(skill("Sparkles")));
+    EXPECT_FALSE(isShown(skill("Diffuse")));
+
+    const float circle = Monitor::Instance->signal->object().localScale().x;
+    click(skill("Range"));
+    click(skill("Range"));
+    EXPECT_GT(Monitor::Instance->signal->object().localScale().x, circle);
+
+    EXPECT_EQ(stateOf("Range"), StateType::NoXp);
+    click(skill("Range"));
+    EXPECT_EQ(tower.rune->level, 3);
+    EXPECT_FALSE(isShown("skill_card"));
+}
+
+TEST_F(TowerPanel, ButtonsFollowThePurseAndTheTutorialsGate) {
+    startLateLevel();
+    const Toy& tower = buildVeteran();
+    tapTower(tower);
+    Peripheral::Instance->addDreams(-dreams(), {}, false);
+    EXPECT_EQ(stateOf("Laser"), StateType::NoResources);
+    Peripheral::Instance->addDreams(20, {}, false);
+    EXPECT_EQ(stateOf("Laser"), StateType::Yes);
+
+    EagleEyes::Instance->SetUIFilter("Toy_Button", "upgrade_Diffuse", 0);
+    for (const char* name : {"Laser", "Laser", "Diffuse", "Diffuse"}) click(skill(name));
+    EXPECT_EQ(tower.rune->getLevel(EffectType::Diffuse), 1);
+}
+
+TEST_F(TowerPanel, SellsOnlyAfterAskingAndThenRunsOn) {
+    startLateLevel();
+    const Ref<Toy> tower = &build("sensible_tower");
+    const Ref<Island_Button> island = tower->island;
+    tapTower(*tower);
+    click("sensible_page/sell");
+    EXPECT_NE(textOf("sell_question/page/question").find("30"), std::string::npos);
+    click("sell_question/page/no");
+    EXPECT_TRUE(island->my_toy);
+
+    click("sensible_page/sell");
+    click("sell_question/page/yes");
+    EXPECT_FALSE(island->my_toy);
+    EXPECT_EQ(dreams(), purse - 40 + 30);
+    EXPECT_FALSE(isShown("sell_question"));
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(TowerPanel, ALeftoverQuestionCarriesNoSelectionToTheNextTower) {
+    startLateLevel();
+    const Toy& first = buildVeteran();
+    const Toy& second = buildVeteran();
+    tapTower(first);
+    click(skill("Laser"));
+    click("sensible_page/sell");
+
+    second.island->OnInput(true);  // The question's veil stops a finger, but not a scripted selection.
+    EXPECT_FALSE(isShown("sell_question"));
+    click(skill("Laser"));
+    EXPECT_EQ(second.rune->level, 0);
+}
+
+TEST_F(TowerPanel, AHeroIsResetAndMovedButNeverSold) {
+    startLateLevel();
+    const Toy& hero = buildVeteran("sensible_tower_hero");
+    const Ref<Island_Button> first_island = hero.island;
+    tapTower(hero);
+    EXPECT_FALSE(isShown("sensible_page/sell"));
+    click(skill("Laser"));
+    click(skill("Laser"));
+    click("sensible_page/hero/reset");
+    EXPECT_EQ(dreams(), purse);
+    EXPECT_TRUE(isShown(skill("Diffuse")));
+
+    click("sensible_page/hero/move");
+    EXPECT_FALSE(first_island->my_toy);
+    EXPECT_FALSE(paused());
+    build("airy_tower");
+    EXPECT_EQ(&build("sensible_tower_hero"), &hero);
+    EXPECT_NE(hero.island.get(), first_island.get());
+}
+
+TEST_F(TowerPanel, TheGaugeOnATowerRedrawsSparinglyAndClearsWhenFull) {
+    startLateLevel();
+    const Toy& tower = build("sensible_tower");
+    Mini_Toy_Button_Driver& gauge = *tower.rune_buttons;
+    const auto heightAt = [&](float xp, float seconds_later) {
+        runFor(seconds_later);
+        tower.rune->xp = xp;
+        gauge.UpdateMe();
+        return gauge.XP->size().y;
+    };
+    EXPECT_FLOAT_EQ(heightAt(40, 0.6f), 0.4f);
+    EXPECT_FLOAT_EQ(heightAt(60, 0.2f), 0.4f);
+    EXPECT_FLOAT_EQ(heightAt(43, 0.6f), 0.4f);
+    EXPECT_FLOAT_EQ(heightAt(60, 0.6f), 0.6f);
+    EXPECT_EQ(gauge.XP_image->color, Color::white());
+    EXPECT_FLOAT_EQ(heightAt(100, 0.6f), 0.6f);
+    EXPECT_EQ(gauge.XP_image->color, Color::clear());
+}
+
+TEST_F(TowerPanel, ASingleTowersPanelMarksUpgradesAndListsFigures) {
+    startLateLevel();
+    const Ref<Object> panel = Scene::build(Json::parse(R"({
+        "Toy_Button_Driver": {"buttons": ["laser"], "labels": ["force", "fear"], "upgrade": "mark", "status_panel": "bars"},
+        "children": {
+            "laser": {"Toy_Button": {"type": "upgrade", "effect_type": "Laser"}},
+            "force": {"Text": {}, "MyLabel": {"type": "info", "effect_type": "Force", "text": "."}},
+            "fear": {"MyLabel": {"effect_type": "Fear"}}, "mark": {"MyLabel": {}}, "bars": {}
+        }})",
+                                                       "panel"),
+                                           nullptr, false);
+    Toy_Button_Driver& driver = *panel->get<Toy_Button_Driver>();
+    driver.parent = &buildVeteran();
+    panel->setActive(true);
+
+    driver.toggleDrillDown();
+    EXPECT_TRUE(driver.scroll);
+    EXPECT_FALSE(panel->find("bars")->activeSelf());
+    driver.toggleInfo();
+    EXPECT_NE(textOf(panel->find("force")->path()), "");
+    EXPECT_FALSE(panel->find("fear")->activeSelf());
+}
+
+}  // namespace
+}  // namespace ombrevale
