@@ -35,12 +35,6 @@ protected:
         arrow->MakeMeDie(false);
     }
 
-    static std::vector<Ref<Decoy>> liveDecoys() {
-        std::vector<Ref<Decoy>> decoys = Scene::findAll<Decoy>();
-        std::erase_if(decoys, [](const Decoy* decoy) { return !decoy->activeAndEnabled(); });
-        return decoys;
-    }
-
     Ref<HitMe> stand(const std::string& kind, float share = 0.3f) {
         const Ref<HitMe> monster = spawn(kind, share);
         monster->my_ai->setEnabled(false);
@@ -111,20 +105,20 @@ TEST_F(Abilities, AShieldTakesThreeArrowsAndIsNeverShared) {
     EXPECT_TRUE(shoot(*first));
 
     // The second takes the fallen shield, and still has it when the first raises one again.
-    ASSERT_TRUE(waitUntil([&] { return liveDecoys().size() == 2; }, 8));
+    ASSERT_TRUE(waitUntil([&] { return inPlay<Decoy>().size() == 2; }, 8));
     kill(*first);
-    EXPECT_EQ(liveDecoys().size(), 1U);
+    EXPECT_EQ(inPlay<Decoy>().size(), 1U);
     EXPECT_TRUE(waitUntil([&] { return second->my_body->takesHits(); }, 3));
 }
 
 TEST_F(Abilities, DecoysAreCappedSoakUpArrowsAndLeaveTheFieldClear) {
     const Ref<HitMe> robot = stand("MechSoldier");
     const Ref<Distractor> thrower = robot->get<Distractor>();
-    ASSERT_TRUE(waitUntil([&] { return liveDecoys().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return inPlay<Decoy>().size() == 2; }));
     thrower->MakeDecoysRightNow();
-    EXPECT_EQ(liveDecoys().size(), 3U);
+    EXPECT_EQ(inPlay<Decoy>().size(), 3U);
 
-    const Ref<Decoy> decoy = liveDecoys().front();
+    const Ref<Decoy> decoy = inPlay<Decoy>().front();
     runFor(2);
     for (int arrow = 0; arrow < 2; ++arrow) {
         decoy->object().setPosition(pointOnPath(0.7f));

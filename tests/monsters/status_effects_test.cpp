@@ -5,7 +5,9 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "screens/floating/hit_me_status_bar.h"
+#include "stats/rune.h"
 #include "support/field_test.h"
+#include "towers/toy.h"
 #include "towers/weapons/lava.h"
 
 namespace ombrevale {
@@ -22,9 +24,6 @@ protected:
     static void burn(HitMe& monster) { monster.DOTMe(std::array{-1.75f, 2.0f}, nullptr, 1); }
     static void convert(HitMe& monster, float seconds) { monster.TransformMe(std::array{50.0f, seconds, 40.0f}, 1); }
     static int progress(const HitMe& monster) { return monster.my_ai->Path.at(0).ID; }
-    static int liveZones() {
-        return static_cast<int>(std::ranges::count_if(Scene::findAll<Lava>(), &Lava::activeAndEnabled));
-    }
 
     static void afflict(HitMe& monster) {
         monster.SpeedMe(std::array{50.0f, 1.0f, 60.0f}, EffectSubType::Null, false);
@@ -136,7 +135,7 @@ TEST_F(StatusEffects, MassPanicSpreadsAndEndsWithItsMonster) {
     step(3);
     EXPECT_TRUE(shows(*neighbour, MonsterType::Fear));
     kill(*monster);
-    EXPECT_EQ(liveZones(), 0);
+    EXPECT_TRUE(inPlay<Lava>().empty());
 }
 
 TEST_F(StatusEffects, TeleportUsesThePathOfThePresentLife) {
@@ -162,6 +161,18 @@ TEST_F(StatusEffects, ABurnTicksForItsTimeAndCanBeLitAgain) {
         EXPECT_NEAR(monster->my_rigidbody->mass(), left, 0.07);
         EXPECT_FALSE(shows(*monster, MonsterType::DOT));
     }
+}
+
+TEST_F(StatusEffects, ABurnOutlivesTheTowerThatLitIt) {
+    Toy& tower = buildToy("vexing_tower", pointOnPath(0.9f));
+    tower.rune->setMaxLevel(5);
+    const Ref<HitMe> monster = spawn("Bird", 0);
+    monster->DOTMe(std::array{-1.75f, 2.0f}, tower.firearm, 1);
+    runFor(0.5f);
+    EXPECT_GT(tower.rune->xp, 0);
+    level().sellToy(tower, 0);
+    runFor(3);
+    EXPECT_NEAR(monster->my_rigidbody->mass(), 10.5f, 0.07);
 }
 
 TEST_F(StatusEffects, AButterflyKeepsItsShareOfHealthAndTurnsBackWhole) {
@@ -222,7 +233,7 @@ TEST_F(StatusEffects, NothingIsCarriedIntoTheNextLife) {
 
             ASSERT_EQ(spawn(kind).get(), monster.get());
             EXPECT_EQ(stateOf(*monster), fresh) << kind;
-            EXPECT_EQ(liveZones(), 0) << kind;
+            EXPECT_TRUE(inPlay<Lava>().empty()) << kind;
             EXPECT_GT(travel(*monster, 2), monster->my_ai->speed) << kind;
             EXPECT_EQ(monster->getHP(), 1) << kind;
             kill(*monster);

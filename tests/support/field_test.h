@@ -18,6 +18,13 @@ protected:
     Ref<HitMe> spawn(const std::string& kind, float share = 0.3f, int path = 0);
     /// The live monsters of one kind.
     static std::vector<Ref<HitMe>> onField(const std::string& kind);
+    /// The components of a class that are out of their pools.
+    template <class T>
+    static std::vector<Ref<T>> inPlay() {
+        std::vector<Ref<T>> all = Scene::findAll<T>();
+        std::erase_if(all, [](const T* each) { return !each->activeAndEnabled(); });
+        return all;
+    }
 
     /// A hit with one skill, from no tower.
     static float hit(HitMe& monster, RuneType rune, const std::shared_ptr<StatBit>& skill);

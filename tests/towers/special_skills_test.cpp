@@ -34,11 +34,6 @@ protected:
     static SpecialSkill& slot(EffectType type) { return *roster().getSkill(type); }
     static bool isArmed(EffectType type) { return slot(type).my_interactable->am_active; }
     static Ref<Totems> mines() { return slot(Bees).get<Totems>(); }
-    static std::vector<Ref<Lava>> liveZones() {
-        std::vector<Ref<Lava>> zones = Scene::findAll<Lava>();
-        std::erase_if(zones, [](const Lava* zone) { return !zone->activeAndEnabled(); });
-        return zones;
-    }
 
     /// A hero that holds its fire, or the castle.
     Toy& hero(RuneType type) {
@@ -86,7 +81,7 @@ protected:
         const Outcome outcome{(1 - frog->getHP()) * frog->GetInitMass(),
                               static_cast<float>(frog->my_ai->Path.at(0).ID - start), defense(*frog, Force)};
         kill(*frog);
-        for (Lava* zone : liveZones()) zone->KillMe();
+        for (Lava* zone : inPlay<Lava>()) zone->KillMe();
         return outcome;
     }
 
@@ -143,7 +138,7 @@ TEST_P(EachMapSkill, LeavesNothingBehindForTheNextLevel) {
     arm(GetParam());
     startLevel(2);
     EXPECT_FALSE(isArmed(GetParam()));
-    EXPECT_TRUE(liveZones().empty());
+    EXPECT_TRUE(inPlay<Lava>().empty());
     EXPECT_TRUE(mines()->getSavers().empty());
 }
 
@@ -175,7 +170,7 @@ TEST_F(SpecialSkills, APlagueTakesEachLiveMonsterOnceAndNoOthers) {
     for (int i = 0; i < 10; ++i) monsters.push_back(spawn("Bird", 0.05f * static_cast<float>(i)));
     for (int i = 3; i < 10; ++i) kill(*monsters[i]);
     cast(Plague, {});
-    EXPECT_EQ(liveZones().size(), 3U);
+    EXPECT_EQ(inPlay<Lava>().size(), 3U);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(monsters[i]->lavas.size(), i < 3 ? 1U : 0U);
 }
 
@@ -190,7 +185,7 @@ TEST_F(SpecialSkills, AnAirAttackNeedsAStrokeAndSpreadsAlongIt) {
     release();
     runFor(1);
     std::vector<float> places;
-    for (const Lava* zone : liveZones()) places.push_back(zone->position().x);
+    for (const Lava* zone : inPlay<Lava>()) places.push_back(zone->position().x);
     std::ranges::sort(places);
     ASSERT_EQ(places.size(), 7U);
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(places[i], i - 3, 1) << i;
@@ -198,13 +193,13 @@ TEST_F(SpecialSkills, AnAirAttackNeedsAStrokeAndSpreadsAlongIt) {
     runFor(3);
     roster().SimulateSkill({}, AirAttack);
     runFor(1);
-    EXPECT_TRUE(liveZones().empty());
+    EXPECT_TRUE(inPlay<Lava>().empty());
     roster().SimulateSkill({{0, 0}, {2, 0}}, AirAttack);
     runFor(1);
-    EXPECT_EQ(liveZones().size(), 7U);
+    EXPECT_EQ(inPlay<Lava>().size(), 7U);
 }
 
-TEST_F(SpecialSkills, MinesNeedARoadReplaceTheOldestAndComeBackFromASave) {
+TEST_F(SpecialSkills, MinesNeedARoadReplaceTheOldestAndKeepTheirOrder) {
     learn(Bees);
     cast(Bees, find("island_4").position2D());
     EXPECT_TRUE(isArmed(Bees));
@@ -253,6 +248,27 @@ TEST_F(SpecialSkills, ArchitectLowersPricesUntilTheLevelIsLeft) {
     EXPECT_EQ(price(), full);
 }
 
+TEST_F(SpecialSkills, MinesRechargeAndDiscountSurviveAMidLevelSave) {
+    const float full_price = Central::Instance->getToy("vexing_tower")->cost_type->amount;
+    learn(Bees);
+    level().castle->rune->GiveSpecialSkill(Architect);
+    runFor(0.6f);
+    cast(Bees, pointOnPath(arena));
+    slot(Bees).SetRemainingTime(500);
+    beatWave();
+    const float recharge = slot(Bees).remaining_time;
+
+    stopEngine();
+    selectSlot();
+    waitForState(GameState::InGame);
+    step();
+    EXPECT_EQ(mines()->getSavers().size(), 5U);
+    EXPECT_GE(slot(Bees).remaining_time, recharge) << "the save was made at the last kill";
+    EXPECT_LT(slot(Bees).remaining_time, 495);
+    EXPECT_TRUE(isShown("skill_Bees"));
+    EXPECT_LT(Central::Instance->getToy("vexing_tower")->cost_type->amount, full_price);
+}
+
 TEST_F(SpecialSkills, TheRosterHoldsFourAndRechargesOnlyWhileTheGameRuns) {
     learn(Meteor);
     for (const EffectType type : map_skills) roster().setInventory(type, true);
@@ -297,12 +313,12 @@ TEST_F(SpecialSkills, ASentientCloudSendsAZoneAfterEachGroupUntilItIsDead) {
     for (HitMe* bird : groups) bird->setInitMass(5000);
     cast(Bees, {});
     runFor(4);
-    EXPECT_EQ(liveZones().size(), 2U);
+    EXPECT_EQ(inPlay<Lava>().size(), 2U);
     for (const HitMe* bird : groups) EXPECT_LT(bird->getHP(), 1);
 
     kill(*groups[0]);
     runFor(0.6f);
-    EXPECT_EQ(liveZones().size(), 1U);
+    EXPECT_EQ(inPlay<Lava>().size(), 1U);
 }
 
 }  // namespace
