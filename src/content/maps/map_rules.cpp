@@ -23,6 +23,11 @@ constexpr std::size_t waypoints_per_bend = 6;
 
 /// What the in-level display leaves free of a centred 16:9 view, for the centre of an island.
 constexpr Rect open_view{{-8.3f, -3.8f}, {8.3f, 3.7f}};
+constexpr Rect wave_button{{7.5f, -6}, {11, -2.8f}};
+
+bool isUnderDisplay(Vec2 point) {
+    return !open_view.contains(point) || wave_button.contains(point);
+}
 
 bool isNearPath(const MapLayout& map, Vec2 point, float reach, bool roads_only) {
     return std::ranges::any_of(map.paths, [&](const MapPath& path) {
@@ -39,7 +44,7 @@ void checkIsland(const MapLayout& map, const MapIsland& island, Problems& proble
     };
     if (isNearPath(map, island.position, road_clearance, true)) complain("lies on a road");
     if (!isNearPath(map, island.position, tower_reach, false)) complain("is out of reach of every path");
-    if (!open_view.contains(island.position)) complain("lies under the display");
+    if (isUnderDisplay(island.position)) complain("lies under the display");
     keepAway(map.castle, castle_spacing);
     for (const MapIsland& fake : map.fake_castles) keepAway(fake, castle_spacing);
     for (const MapIsland& other : map.islands) keepAway(other, island_spacing);
@@ -59,7 +64,7 @@ bool touchesItself(const std::vector<Vec2>& waypoints) {
 
 std::vector<std::string> brokenMapRules(const MapLayout& map) {
     Problems problems;
-    if (!open_view.contains(map.castle.position)) problems.push_back("the castle lies under the display");
+    if (isUnderDisplay(map.castle.position)) problems.push_back("the castle lies under the display");
     for (const MapIsland& island : map.islands) checkIsland(map, island, problems);
 
     const Rect bounds = Rect::around({}, map.size);
