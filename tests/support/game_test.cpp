@@ -62,6 +62,8 @@ void GameTest::load(const std::string& request) {
 void GameTest::defineLevel(const std::string& name, const std::vector<std::string>& waves, int dreams, int health) {
     std::string list;
     for (const std::string& wave : waves) list += (list.empty() ? "" : ",") + wave;
+    writeAsset("scenes/" + name + "_scene.json",
+               R"({"template": "Levels/level", "parameters": {"map": ")" + name + R"("}})");
     writeAsset("levels/" + name + ".json",
                fmt::format(R"({{"init_stats": {{"dreams": {}, "health": {}, "env": "Forest"}},
                                "wave_types": [{{"type": "null", "waves": [{}]}}]}})",

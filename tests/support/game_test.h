@@ -29,8 +29,8 @@ protected:
     void load(const std::string& request);
     void waitForState(GameState state, float max_seconds = 30);
 
-    /// Replaces a level's definition, so that a test does not depend on the campaign's. Call it before the boot.
-    /// Each wave is the JSON of one; `waveOf` writes the simple ones.
+    /// Gives a level's map these waves and no scripted events, so that a test does not depend on the campaign.
+    /// The first call must come before the boot. Each wave is the JSON of one; `waveOf` writes the simple ones.
     void defineLevel(const std::string& name, const std::vector<std::string>& waves, int dreams = 500, int health = 10);
     /// A day wave of 100 dreams, after which the next waits for its button.
     static std::string waveOf(const std::string& monster, int count, float interval = 1);
