@@ -295,6 +295,7 @@ void Inventory::setSelectedObject(Button* button) {
     selected_item_image->setActive(button != nullptr);
     if (!button) return;
     selected_item_image->setParent(&button->object(), false);
+    selected_item_image->setSiblingIndex(0);  // Behind the count.
     selected_item_image->setLocalPosition(Vec3{});
     Noisemaker::clickIfPresent(ClickType::Success);
 }

@@ -87,6 +87,13 @@ TEST_F(InventoryTest, ADreamPotionPaysItsShareOfGainsInWholeDreams) {
     EXPECT_EQ(inventory().wishes.size(), 1U);
 }
 
+TEST_F(InventoryTest, ABoostDoesNotOutliveItsLevel) {
+    inventory().AddWish(WishType::MoreDamage, 1, 1);
+    ASSERT_TRUE(use(WishType::MoreDamage));
+    load("LoadStartLevelSnapshot");
+    EXPECT_EQ(level().getStat(WishType::MoreDamage)->getStat(), 1);
+}
+
 TEST_F(InventoryTest, AnEmptiedStackIsNeitherUsableNorRestored) {
     inventory().AddWish(WishType::MoreDamage, 1, 1);
     ASSERT_TRUE(use(WishType::MoreDamage));

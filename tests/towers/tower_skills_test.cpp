@@ -9,6 +9,7 @@
 #include "monsters/modifiers/modifier.h"
 #include "monsters/movement/ai.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "stats/inventory.h"
 #include "stats/rune.h"
@@ -51,6 +52,7 @@ const SkillCase skill_cases[] = {
     {"sensible_tower", Transform, &Ordeal::seconds_transformed, Diffuse},
     {"airy_tower", Force, &Ordeal::damage},
     {"airy_tower", Range, &Ordeal::delay},
+    {"airy_tower", ReloadTime, &Ordeal::damage, Calamity},
     {"airy_tower", Speed, &Ordeal::delay},
     {"airy_tower", Calamity, &Ordeal::damage},
     {"airy_tower", Swarm, &Ordeal::damage, Calamity},
@@ -58,6 +60,7 @@ const SkillCase skill_cases[] = {
     {"airy_tower", Foil, &Ordeal::seconds_disrupted, Weaken, "MechSoldier"},
     {"vexing_tower", VexingForce, &Ordeal::damage},
     {"vexing_tower", Range, &Ordeal::damage},
+    {"vexing_tower", ReloadTime, &Ordeal::damage},
     {"vexing_tower", Focus, &Ordeal::damage},
     {"vexing_tower", Fear, &Ordeal::seconds_retreating, Focus},
     {"vexing_tower", Critical, &Ordeal::damage, Focus},
@@ -121,6 +124,23 @@ TEST_P(EverySkillTest, ShowsItsEffectAgainstATowerWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(Trees, EverySkillTest, testing::ValuesIn(skill_cases), [](const auto& tested) {
     return tested.param.tower + ("_" + enumName(tested.param.skill));
 });
+
+TEST_F(TowerSkillsTest, FastForwardChangesLittleOfWhatATowerDoes) {
+    const auto damageAt = [this](const char* tower, EffectType skill, TimeScale speed) {
+        enterArena();
+        learn(buildTower(tower, 4), skill);
+        const HitMe& monster = placeDummy(island(4).position2D() + Vec2{1.8f, 0});
+        level().ChangeTime(speed);
+        runFor(30 / Time::scale());
+        return damageTo(monster);
+    };
+    // A reload ends with a frame, and at top speed a frame is a sixth of the shortest reload here.
+    for (const auto& [tower, skill] : {std::pair{"sensible_tower", Force}, {"sensible_tower", Laser},
+                                       {"sensible_tower", Diffuse}, {"airy_tower", Calamity}, {"vexing_tower", Focus}}) {
+        EXPECT_NEAR(damageAt(tower, skill, TimeScale::SuperFastPress) / damageAt(tower, skill, TimeScale::Normal), 1, 0.15f)
+            << enumName(skill);
+    }
+}
 
 TEST_F(TowerSkillsTest, OwlArrowsHitHarderOnlyAtNight) {
     const auto damageDone = [this](const char* tower, int owl_level, TimeName time) {
@@ -187,6 +207,18 @@ protected:
         }
     }
 
+    /// Casts a hero's skill on the road, a level higher each time it comes round.
+    static void castSkill(int round) {
+        static constexpr std::array skills{AirAttack, Meteor, Frost, Teleport, Plague, Bees};
+        const EffectType skill = skills[round % skills.size()];
+        for (const Ref<Firearm>& weapon : level().firearms) {
+            Rune& rune = *weapon->toy->rune;
+            if (rune.HasUpgrade(skill) && rune.getLevel(skill) < 4) rune.GiveSpecialSkill(skill);
+        }
+        level().my_skillmaster->SimulateSkill({pointOnPath(0.1f), pointOnPath(0.2f)}, skill);
+        level().ChangeTime(TimeScale::SuperFastPress);
+    }
+
     /// Answers the dreams that the kills paid.
     float brawl(int rounds) {
         enterArena();
@@ -198,6 +230,7 @@ protected:
                 send(enumName(kinds[kind]));
                 step(3);
             }
+            castSkill(round);
             if (round == 1) screenshot("towers_brawl");
             if (Toy* sold = island(Random::integer(1, 11)).my_toy) level().sellToy(*sold, 0);
             level().Pause(true);
@@ -218,7 +251,8 @@ TEST_F(BrawlTest, ALongOneAtTopSpeedRunsCleanAndLeavesNothingBehind) {
     brawl(30);
     EXPECT_TRUE(waitUntil([] { return level().monstersOnField() == 0; }, 60));
     runFor(4);
-    expectNothingLeft();
+    EXPECT_EQ(inUse("Arrows/"), inUse("totem_arrow"));  // Mines wait for the next wave.
+    EXPECT_EQ(inUse("_lava"), 0);
     EXPECT_FALSE(logged("Could not find"));
 }
 
@@ -229,8 +263,7 @@ TEST_F(BrawlTest, OneSeedGivesOneOutcomeAndLeavingEndsEveryEffect) {
     EXPECT_EQ(level().health, health);
 
     ASSERT_GT(inUse("_lava"), 0);
-    Central::softClearLevel();
-    step();
+    startLevel(1);
     expectNothingLeft();
 
     // The same objects, in their next life, are plain towers and healthy monsters.

@@ -203,6 +203,13 @@ TEST_F(ToyTest, ARestoredTowerKeepsItsAmmunitionOrGoesOnBuilding) {
     EXPECT_EQ(resumed.firearm->Ammo(), 20);
 }
 
+TEST_F(ToyTest, ACastleThatLearnedRenewHealsWithoutATap) {
+    level().castle->rune->GiveSpecialSkill(EffectType::Renew);
+    step();
+    level().AdjustHealth(-5);
+    EXPECT_TRUE(waitUntil([] { return level().health > 995; }));
+}
+
 TEST_F(ToyTest, StatisticsSummariseExperienceByLevel) {
     tower_stats record{.name = "T", .island_name = "I"};
     record.initSkillStats(RuneType::Sensible);

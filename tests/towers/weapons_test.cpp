@@ -106,7 +106,7 @@ TEST_F(WeaponsTest, EveryExplosiveArrowShovesTheNeighboursOfItsHit) {
     step();
     HitMe& neighbour = placeDummy({});
     for (int shot = 1; shot <= 5; ++shot) {
-        const Vec2 start = beside(hero, {2, -0.45f});
+        const Vec2 start = beside(hero, {2.15f, -0.1f});
         neighbour.object().setPosition(start);
         neighbour.my_rigidbody->setVelocity({});
         ASSERT_TRUE(waitUntil([&] { return hero.my_tower_stats->hits == shot; }));
