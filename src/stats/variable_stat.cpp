@@ -7,6 +7,7 @@
 #include "flow/zoo.h"
 #include "platform/core/time.h"
 #include "screens/floating/floaty.h"
+#include "screens/labels/my_label.h"
 #include "stats/inventory.h"
 
 namespace ombrevale {
@@ -34,7 +35,9 @@ bool VariableStat::AddEffect(float percent, float time) {
 
 void VariableStat::RemoveEffect(int index) {
     if (index < 0 || index >= std::ssize(effects)) return;
-    effects[index].RemoveLabel();
+    const Temporary& boost = effects[index];
+    boost.RemoveLabel();
+    if (boost.label) Zoo::Instance->returnObject(&boost.label->object(), true);
     effects.erase(effects.begin() + index);
     Peripheral::Instance->my_inventory->RemoveWishLabel(type);
 }
