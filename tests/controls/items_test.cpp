@@ -4,8 +4,11 @@
 #include "controls/items/my_wish_button.h"
 #include "controls/spy_glass.h"
 #include "flow/peripheral.h"
+#include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "platform/widgets/image.h"
+#include "screens/eagle_eyes.h"
+#include "screens/enemy_info/enemy_description_label.h"
 #include "screens/selection/monitor.h"
 #include "stats/inventory.h"
 #include "stats/rune.h"
@@ -152,6 +155,29 @@ TEST_F(EnemyInfo, ATapOnAMonsterDescribesItUntilTheNextSelection) {
 
     tapGround();
     EXPECT_FALSE(isShown("enemy_info/enemy_card"));
+}
+
+TEST_F(EnemyInfo, ANewMonstersBadgeUnfoldsPausesAndIsPutAway) {
+    startLateLevel();
+    for (const char* kind : {"Frog", "Ghost"}) {
+        Object& notice = *Zoo::Instance->getObject("Tutorial/Descriptions/generic_enemy_description", true);
+        notice.setParent(EagleEyes::Instance->events, false);
+        const Ref<EnemyDescriptionLabel> label = notice.get<EnemyDescriptionLabel>();
+        label->setType(kind);
+        label->button->setLocalPosition(Vec2{0, -4.5f});
+        step();
+        EXPECT_NO_THROW(bareGround());
+
+        click("new_monster");
+        runFor(0.5f);
+        EXPECT_TRUE(paused());
+        EXPECT_EQ(textOf("unfolded/enemy_card/kind"), kind);
+        screenshot("controls_new_monster");
+        click("unfolded");
+        runFor(0.5f);
+        EXPECT_FALSE(notice.activeSelf());
+        EXPECT_FALSE(paused());
+    }
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
+#include "flow/util/get.h"
+#include "flow/zoo.h"
 #include "monsters/enemy_stats.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_button.h"
+#include "screens/floating/floaty.h"
 #include "screens/selection/monitor.h"
 #include "stats/inventory.h"
 #include "stats/rune.h"
@@ -35,7 +38,7 @@ protected:
     }
 
     void check(const std::string& what) {
-        step(2);
+        runFor(0.2f);
         EXPECT_EQ(clippedTexts(), std::vector<std::string>{}) << what;
     }
 
@@ -68,6 +71,22 @@ TEST_P(PanelLooks, TheBuildMenuStaysOnScreenOnEveryIsland) {
     tap(freeIsland().object());
     click("build_vexing_tower");
     look("build_menu");
+}
+
+TEST_P(PanelLooks, TheFirstLevel) {
+    startLevel(0);
+    Island_Button& free = freeIsland();
+    tap(free.object());
+    click("build_airy_tower");
+    look("first_menu");
+    Monitor::Instance->SetIslandNull();
+    runFor(0.6f);
+    press(find("drag_sensible_tower").position2D());
+    moveTo(free.position2D());
+    look("dragging");
+    release();
+    Zoo::Instance->take<Floaty>(Get::dreams_floaty, true)->Init({38, 18, 0}, "10", true);
+    look("building");
 }
 
 TEST_P(PanelLooks, TowerPages) {

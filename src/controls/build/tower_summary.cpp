@@ -3,6 +3,7 @@
 #include "flow/central.h"
 #include "flow/util/get.h"
 #include "platform/core/strings.h"
+#include "screens/texts/figure_table.h"
 #include "stats/my_float.h"
 #include "stats/static_rune.h"
 #include "stats/static_stat.h"
@@ -41,7 +42,8 @@ std::string summaryBody(RuneType rune_type, ToyType toy_type) {
 }  // namespace
 
 std::string towerSummary(RuneType rune_type, ToyType toy_type) {
-    return StaticRune::getProperName(rune_type, toy_type) + "\n\n" + summaryBody(rune_type, toy_type);
+    const std::string title = "<b><size=120%>" + StaticRune::getProperName(rune_type, toy_type) + "</size></b>";
+    return asFigureTable(title + "\n\n" + summaryBody(rune_type, toy_type));
 }
 
 }  // namespace ombrevale

@@ -20,6 +20,13 @@ void MyWishButton::onStart() {
     hearSelections(this);
 }
 
+// The marker, the info box and a boost's dial are hung on the button as they come, and would cover its count.
+void MyWishButton::lateUpdate() {
+    if (!count_text) return;
+    Object& badge = *count_text->object().parent();
+    if (badge.parent() == &object()) badge.setSiblingIndex(object().childCount() - 1);
+}
+
 void MyWishButton::onSelected(SelectedType type, const std::string& n) {
     if (type != SelectedType::Wish || n != object().name) SetSelectedToy(false);
 }

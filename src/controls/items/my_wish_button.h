@@ -44,6 +44,7 @@ public:
 
 private:
     void onStart() override;
+    void lateUpdate() override;
 
     DESCRIBE_FIELDS(MyWishButton, (UIButton), my_button, count_text)
 };

@@ -13,6 +13,7 @@
 #include "platform/widgets/image.h"
 #include "screens/labels/my_label.h"
 #include "screens/labels/my_text.h"
+#include "screens/texts/figure_table.h"
 #include "screens/texts/get_text.h"
 #include "screens/texts/script_localization.h"
 #include "stats/rune.h"
@@ -187,7 +188,7 @@ void Global_Toy_Button_Driver::setText(EffectType type, Rune* rune, bool verbose
     if (!skill) return;
     const std::string summary = verbose ? "" : skill->getCompactDescription(LabelName::Null) + "\n\n";
     setShown(body, true);
-    body->setText(summary + describeLevels(*rune, *skill));
+    body->setText(asFigureTable(summary + describeLevels(*rune, *skill)));
 }
 
 void Global_Toy_Button_Driver::setVerboseImageLabels(MyLabel& label, EffectType type) {

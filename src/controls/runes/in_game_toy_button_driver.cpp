@@ -9,6 +9,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/labels/my_label.h"
 #include "screens/labels/my_text.h"
+#include "screens/texts/figure_table.h"
 #include "screens/texts/script_localization.h"
 #include "stats/rune.h"
 #include "stats/static_rune.h"
@@ -112,7 +113,7 @@ void InGame_Toy_Button_Driver::setPrimaryLabel() {
 
     const std::string description = StaticRune::getPrimaryDescription(*rune);
     setShown(primary_label, show && !description.empty());
-    writeExtraText(*primary_label, LabelName::Null, description);
+    writeExtraText(*primary_label, LabelName::Null, asFigureTable(description));
     writeExtraText(*primary_label, LabelName::Name, StaticRune::getProperName(rune->runetype, rune->toy_type));
     writeExtraText(*primary_label, LabelName::Level,
                    toUpper(ScriptLocalization::Lvl()) + ": " + std::to_string(rune->level));

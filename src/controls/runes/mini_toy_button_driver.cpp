@@ -87,7 +87,8 @@ void Mini_Toy_Button_Driver::SetXP() {
     if ((waited > 0 && waited < xp_redraw_seconds) || !XP || !parent || setLevelMax()) return;
     time_of_last_xp_update_ = now;
 
-    const float share = parent->rune->getCurrentLevelXp() / parent->rune->getXpToNextLevel();
+    const float span = parent->rune->getXpToNextLevel();  // The castle needs no experience at all.
+    const float share = span > 0 ? parent->rune->getCurrentLevelXp() / span : 1;
     setXPFull(share >= 1);
     if (!xp_full && std::abs(share - XP->size().y) >= smallest_xp_change) XP->setSize({xp_bar_width, share});
 }

@@ -15,7 +15,8 @@ BOOST_DESCRIBE_ENUM(Font, Body, Bold, Title)
 /// Draws text in its object's rectangle, wrapped and shrunk to fit. It never stops the pointer.
 ///
 /// Rich text knows <b>, <i>, <color=#rrggbb> and <size=80%>, each with its closing tag. In a rectangle without a width
-/// or a height, the text is not limited that way.
+/// or a height, the text is not limited that way. In left-aligned text, a tab pushes the rest of its line to the
+/// right edge.
 class Text final : public Drawable {
 public:
     Text();

@@ -36,7 +36,8 @@ struct Markup {
         } else if (tag.starts_with(color_tag)) {
             colors.push_back(Color::parse(tag.substr(color_tag.size())).value_or(Color::white()));
         } else if (tag.starts_with(size_tag) && tag.ends_with('%')) {
-            sizes.push_back(parseFloat(tag.substr(size_tag.size(), tag.size() - size_tag.size() - 1)).value_or(100) / 100);
+            sizes.push_back(parseFloat(tag.substr(size_tag.size(), tag.size() - size_tag.size() - 1)).value_or(100) /
+                            100);
         } else {
             return false;
         }
@@ -68,10 +69,12 @@ void TextLayout::readLetters() {
             continue;
         }
         const char32_t character = text[i] < ' ' && text[i] != '\n' ? ' ' : text[i];
-        const int face = Fonts::faceFor(markup.bold && request.font == Font::Body ? Font::Bold : request.font, character);
+        const int face =
+            Fonts::faceFor(markup.bold && request.font == Font::Body ? Font::Bold : request.font, character);
         const float size = markup.sizes.empty() ? 1 : markup.sizes.back();
         const auto color = markup.colors.empty() ? std::nullopt : std::optional(markup.colors.back());
         letters.push_back({character, face, markup.italic, color, size, size * Fonts::advance(face, character), {}});
+        letters.back().is_tab = text[i] == '\t';
     }
     while (!letters.empty() && letters.back().character == '\n') letters.pop_back();
 }
@@ -111,9 +114,11 @@ void TextLayout::arrange(bool split_words) {
         for (Letter& letter : on_line) {
             letter.pen = pen;
             pen.x += letter.relative_advance * font_size;
+            if (letter.is_tab && request.align_x == 0) pen.x += std::max(0.0f, request.box.x - line.width);
         }
     }
-    overflows = (request.box.x > 0 && extent.x > request.box.x + slack) || (request.box.y > 0 && extent.y > request.box.y + slack);
+    overflows = (request.box.x > 0 && extent.x > request.box.x + slack) ||
+                (request.box.y > 0 && extent.y > request.box.y + slack);
 }
 
 }  // namespace ombrevale

@@ -33,6 +33,7 @@ struct TextLayout {
         float relative_size;
         float relative_advance;
         Vec2 pen;  ///< From the top left of the block of lines.
+        bool is_tab = false;
     };
 
     explicit TextLayout(Request wanted);
