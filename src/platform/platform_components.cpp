@@ -6,6 +6,8 @@
 #include "platform/drawing/line_renderer.h"
 #include "platform/drawing/particle_system.h"
 #include "platform/drawing/sprite_renderer.h"
+#include "platform/outside/ads_service.h"
+#include "platform/outside/problem_report.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/component_registry.h"
@@ -29,8 +31,11 @@ void registerPlatform(ComponentRegistry& registry) {
     registry.add<Image>();
     registry.add<InputField>();
     registry.add<LineRenderer>();
+    registry.add<LocalAds>().operation("Skip", &LocalAds::Skip);
     registry.add<ParticleSystem>();
+    registry.add<ProblemReport>().operation("Save", &ProblemReport::Save);
     registry.add<RigidBody>();
+    registry.add<ScreenshotPainter>();
     registry.add<SpriteRenderer>();
     registry.add<Text>();
     registry.add<Toggle>();

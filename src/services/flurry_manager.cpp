@@ -41,7 +41,7 @@ void FlurryManager::onCreate() {
 void FlurryManager::onStart() {
     if (!service) return;
     ENABLED = true;
-    const std::string& key = Resources::json("settings/analytics").at("api_keys").at(platformName()).asText();
+    const std::string& key = Resources::json("settings/services").at("api_keys").at(platformName()).asText();
     service->start({key, Device::appVersion(), logging});
 }
 

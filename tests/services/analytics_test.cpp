@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(Analytics, TheServiceStartsWithTheRunningPlatformsKey) {
-    writeAsset("settings/analytics.json", R"({"api_keys": {"Desktop": "DESK", "Android": "PHONE", "iOS": "PAD"}})");
+    writeAsset("settings/services.json", R"({"api_keys": {"Desktop": "DESK", "Android": "PHONE", "iOS": "PAD"}})");
     startEngine();
     Scene::instantiate("Managers/Analytics");
     const Recorder& recorder = record();

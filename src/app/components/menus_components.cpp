@@ -34,7 +34,7 @@
 #include "screens/set_level_panel.h"
 #include "screens/settings_panel.h"
 #include "screens/time_of_day_indicator.h"
-#include "services/marketplace_driver.h"
+#include "services/market/marketplace_driver.h"
 
 namespace ombrevale {
 namespace {

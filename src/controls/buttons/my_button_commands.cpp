@@ -11,7 +11,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/level_list.h"
 #include "screens/settings_panel.h"
-#include "services/marketplace_driver.h"
+#include "services/market/marketplace_driver.h"
 
 namespace ombrevale {
 namespace {

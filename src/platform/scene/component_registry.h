@@ -44,6 +44,16 @@ public:
         /// Lets controls call a method that takes nothing or one value.
         template <class Owner, class Result, class... Argument>
         Entry& operation(const char* name, Result (Owner::*method)(Argument...)) {
+            return bind<Argument...>(name, method);
+        }
+        template <class Owner, class Result, class... Argument>
+        Entry& operation(const char* name, Result (Owner::*method)(Argument...) const) {
+            return bind<Argument...>(name, method);
+        }
+
+    private:
+        template <class... Argument>
+        Entry& bind(const char* name, auto method) {
             static_assert(sizeof...(Argument) <= 1);
             type_.operations[name] = [method](Component& target, [[maybe_unused]] const Json& argument) {
                 (static_cast<T&>(target).*method)(fromJson<std::decay_t<Argument>>(argument)...);
@@ -51,7 +61,6 @@ public:
             return *this;
         }
 
-    private:
         ComponentType& type_;
     };
 

@@ -1,0 +1,46 @@
+#include "platform/outside/desktop.h"
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "platform/core/log.h"
+#include "platform/system/files.h"
+
+namespace ombrevale {
+namespace {
+
+/// No shell is involved, so the target is one argument whatever it holds.
+bool handOver(std::string target) {
+    std::string opener = "xdg-open";
+    const std::array<char*, 3> arguments{opener.data(), target.data(), nullptr};
+    pid_t child = 0;
+    const int error = target.starts_with('-') ? EINVAL : posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ);
+    if (error != 0) {
+        Log::error(fmt::format("Could not open {} through {}: {}", target, opener, std::strerror(error)));
+        return false;
+    }
+    // The opener may run for as long as the browser that it starts.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace
+
+bool Desktop::openUrl(const std::string& url) {
+    return handOver(url);
+}
+
+bool Desktop::share(const std::string& picture_file, const std::string& text) {
+    std::filesystem::path file = std::filesystem::absolute(picture_file);
+    const std::string picture = file;
+    return Files::writeAtomically(file.replace_extension(".txt"), text) && handOver(picture);
+}
+
+}  // namespace ombrevale
