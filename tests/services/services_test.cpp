@@ -35,7 +35,8 @@ protected:
     /// The number of arguments, and the first, of the opener's one call.
     std::string opened() const {
         const std::string calls = opener_.string() + ".calls";
-        for (int tries = 0; Files::size(calls) == 0 && tries < 1000; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int tries = 0; Files::size(calls) == 0 && tries < 1000; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::string call = Files::read(calls).value_or("");
         fs::remove(calls);
         return call;
@@ -49,7 +50,7 @@ protected:
     }
     void restartOnTheMap() {
         stopEngine();
-        selectSlot();
+        openMap(2);
     }
     static int points() { return ScoreKeeper::Instance->getTotalScore(); }
     static int held(WishType type) { return level().my_inventory->GetWishCount(type); }
@@ -65,7 +66,8 @@ TEST_F(ServicesTest, TradesFollowTheRatesAndSurviveARestart) {
     ScoreKeeper::Instance->SetTotalScore(26);
     click("open_market");
     look("market_empty");
-    for (const char* control : {"market_MoreHealth", "market_buy", "market_buy", "market_Sensible", "market_buy"}) click(control);
+    for (const char* control : {"market_MoreHealth", "market_buy", "market_buy", "market_Sensible", "market_buy"})
+        click(control);
     EXPECT_EQ(points(), 3);
     EXPECT_FALSE(usable("market_buy")) << "exactly the price is not enough";
     click("market_MoreHealth");
