@@ -53,7 +53,12 @@ void Island_Floating_Button_Driver::onCreate() {
 
 // The canvas moves with the camera, while the menu has to stay on its island.
 void Island_Floating_Button_Driver::lateUpdate() {
-    if (!selected_island) return;
+    if (!selected_island) {
+        // The island went with its level while the menu was open.
+        hidePreview();
+        SetPanel(false);
+        return;
+    }
     Canvas::followCamera();
     object().setPosition(selected_island->position2D());
 }
