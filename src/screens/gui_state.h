@@ -20,8 +20,8 @@ struct GUIState {
     Ref<FadeMe> fademe;  ///< The bucket's own when the scene names none.
     std::vector<Ref<MyLabel>> labels;
     bool scaleMe = false;                      ///< The bucket's height follows the screen's proportions.
-    std::vector<Ref<Object>> setCanvasHeight;  ///< Backgrounds, which grow on tall screens.
-    std::vector<Ref<Object>> setCanvasScale;   ///< Panels, which shrink on flat screens.
+    std::vector<Ref<Object>> setCanvasHeight;  ///< What grows on tall screens.
+    std::vector<Ref<Object>> setCanvasScale;   ///< What shrinks on flat screens.
 
     DESCRIBE_FIELDS(GUIState, (), state, bucket, fademe, labels, scaleMe, setCanvasHeight, setCanvasScale)
 };

@@ -218,6 +218,27 @@ TEST_F(MenusTest, TheSpeedButtonsWorkOnceAWaveRuns) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(MenusTest, TheDisplayFollowsTheWave) {
+    openMap(1);
+    enterLevel(1);
+    EXPECT_TRUE(find("time_of_day/day").get<Image>()->enabled());
+    EXPECT_EQ(textOf("wave_timer/seconds"), "");
+    const std::string first_wave = textOf("wave_count");
+
+    click("start_wave");
+    EXPECT_FALSE(isShown("start_wave"));
+    const Color& hurt = find("hurt").get<Image>()->color;
+    ASSERT_TRUE(waitUntil([&] { return hurt.a > 0.9f; }, 240));
+    screenshot("hurt");
+    EXPECT_TRUE(waitUntil([] { return find("saving").get<CanvasGroup>()->alpha > 0.9f; }));
+    runFor(2);
+    EXPECT_EQ(hurt.a, 0);
+    EXPECT_EQ(find("saving").get<CanvasGroup>()->alpha, 0);
+    EXPECT_EQ(textOf("health_status"), "18");
+    EXPECT_NE(textOf("wave_count"), first_wave);
+    EXPECT_EQ(textOf("wave_timer/seconds"), toText(level().next_wave_time - std::floor(level().TIME)));
+}
+
 TEST_F(MenusTest, SoundSettingsCarryOverFromTheTitleToTheMenu) {
     boot();
     click("title_sound/mute");
@@ -257,10 +278,14 @@ TEST_F(MenusTest, TheDeveloperControlsNeedTheirOption) {
         options.developer = developer;
         boot();
         EXPECT_EQ(isShown("test_mode"), developer);
+        if (developer) click("test_mode");
+        EXPECT_EQ(isShown("premade_games"), developer);
+        screenshot("developer_title");
         click("slot_0/card");
         EXPECT_EQ(isShown("give_points"), developer);
         enterLevel(0);
         EXPECT_EQ(isShown("tweens"), developer);
+        screenshot("developer_level");
     }
 }
 

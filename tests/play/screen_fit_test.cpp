@@ -72,6 +72,9 @@ TEST_P(ScreenFitTest, NothingIsClippedOrOffScreen) {
 
     waitFor(GameState::InGame);
     for (int wave = 0; wave < 3; ++wave) playWave();
+    press(find("health_status").position2D());
+    ASSERT_TRUE(waitUntil([] { return isShown("health_status/hint"); }, 1));
+    release();
     look("in_level");
     click("start_wave");
     runFor(1);

@@ -48,9 +48,10 @@ HOME = on_canvas(-9.55, 4.85), blue
 FIRST_LEVEL = on_canvas(-8.2, -2.3)
 PLAY = on_canvas(5.0, -2.4), green
 CONFIRM_PLAY = on_canvas(3.4, -1.15), green
-MENU = on_canvas(8.95, 5.0), blue
+HEART = on_canvas(-9.37, 4.95), red
 TOWER_TRAY = on_canvas(-9.28, -4.8)
 WAVE = on_canvas(8.8, -4.4)
+WON_PAGE = on_canvas(-3.1, -2.6), cream
 CONTINUE = on_canvas(1.9, -3.15), green
 QUIT = on_canvas(-9.55, 4.85), red
 CONFIRM_QUIT = on_canvas(3.4, -1.15), red
@@ -131,13 +132,13 @@ def play(player, assets):
     player.use("the level's page", PLAY)
     player.use("the question before a level", CONFIRM_PLAY)
 
-    player.wait_for("the level", MENU)
+    player.wait_for("the level", HEART)
     time.sleep(1)  # The loading screen takes taps until it has faded.
     for island in island_points(assets)[:4]:
         player.drag(TOWER_TRAY, island)
-    player.wait_for("the win", CONTINUE, meanwhile=lambda: player.tap(WAVE))
+    player.wait_for("the win", WON_PAGE, meanwhile=lambda: player.tap(WAVE))
 
-    player.use("the win", CONTINUE)
+    player.use("the way on", CONTINUE)
     player.use("the map again", HOME)
     player.use("the title again", QUIT)
     player.use("the question before quitting", CONFIRM_QUIT)
