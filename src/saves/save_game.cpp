@@ -52,7 +52,7 @@ std::shared_ptr<SaveState> SaveGame::getSaveState(SaveStateType type) {
 
 std::shared_ptr<SaveState> SaveGame::latestWithLevel() const {
     const auto latest = getLatestMidLevel();
-    return latest && latest->current_level >= 0 ? latest : nullptr;
+    return latest && Central::Instance->getLevel(latest->current_level) ? latest : nullptr;
 }
 
 int SaveGame::getCurrentLevel() const {
@@ -63,6 +63,7 @@ int SaveGame::getCurrentLevel() const {
 int SaveGame::getMaxLevel() const {
     int reached = std::max(0, getCurrentLevel());
     if (!persistent) return reached;
+    reached = std::max(reached, persistent->current_level);
     for (const ScoreDetails& won : persistent->score_details) reached = std::max(reached, std::min(won.level, Central::last_level) + 1);
     return reached;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace ombrevale {
 
 /// A wish: a monster's loot entry, a collectible, a stack of potions or the pool of the wish currency.
 struct Wish {
-    std::string name;
+    std::optional<std::string> name;
     WishType type = WishType::Sensible;
     float strength = 0;     ///< The potency of each potion, or the amount in the pool.
     int count = 0;          ///< The potions in a stack.
