@@ -143,7 +143,7 @@ bool MultiLevelStateSaver::LoadGame(SaveWhen type) {
     if (!game || type == SaveWhen::Null || type == SaveWhen::EndOfLevel) return false;
     const auto persistent = game->getSaveState(SaveStateType::Persistent);
     const auto state = game->getMidLevelState(type);
-    if (resumesAWave(type) && !state) return false;
+    if (resumesAWave(type) && !(state && state->isValid())) return false;
 
     if (const Ref<Camera> camera = Camera::main()) camera->object().setLocalPosition(Vec2{});
     if (FakePlayer* player = FakeRunner::currentPlayer()) player->Stop();

@@ -143,7 +143,9 @@ protected:
         ScoreKeeper::Instance->SetTotalScore(77);
 
         central().getHeroRune(RuneType::Vexing)->GiveSpecialSkill(EffectType::Bees);
-        level().my_skillmaster->SimulateSkill({pointOnPath(0.7f)}, EffectType::Bees);
+        runFor(0.5f);
+        tap("skill_Bees");
+        tapAt(pointOnPath(0.7f));
         runFor(4);
         Ref<Toy> unfinished;
         level().makeToy("airy_tower", freeIsland(IslandType::Permanent), true, unfinished, false);
@@ -267,6 +269,16 @@ TEST_F(Resume, ADamagedIslandRecordCostsOnlyThatIsland) {
     EXPECT_FALSE(island(spoilt).isBlocked());
     EXPECT_EQ(island(doubled).my_toy->my_name, "vexing_tower");
     EXPECT_TRUE(level().castle && level().HaveHero(RuneType::Airy));
+}
+
+TEST_F(Resume, AWaveIsSavedIntoASlotThatHadNoRingAndItsStartIsNoPlaceToGoBackTo) {
+    start();
+    beatWave();
+    EXPECT_FALSE(central().game_saver->LoadGame(SaveWhen::GoBack1));
+
+    slot().DeleteFile();
+    beatWave();
+    EXPECT_THAT(ring(), UnorderedElementsAre(2, -1, -1));
 }
 
 TEST_F(Resume, ARestartBeginsFromTheProgressBetweenLevels) {

@@ -221,11 +221,10 @@ TEST_F(SaveFile, PremadeGamesAreCheckedBeforeTheyReplaceASlot) {
     for (const char* name : {"outdated", "torn", "absent"}) EXPECT_FALSE(saver().CopyPremadeSaveGame(0, name));
     EXPECT_EQ(scoreOnDisk(), 5);
 
-    ASSERT_FALSE(saver().preloaded_games.empty());
-    for (const std::string& name : saver().preloaded_games) {
-        ASSERT_TRUE(saver().CopyPremadeSaveGame(0, name)) << name;
+    for (int index = 0; index <= Central::last_level; ++index) {
+        ASSERT_TRUE(saver().CopyPremadeSaveGame(0, saver().preloaded_games.at(index))) << index;
         selectSlot();
-        EXPECT_GT(central().getMaxLevel(), 0) << name;
+        EXPECT_EQ(central().getMaxLevel(), index);
     }
     saver().preloaded_games = {"slot0"};
     EXPECT_FALSE(saver().DumpPremadeSaveGames());
