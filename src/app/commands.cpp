@@ -6,6 +6,7 @@
 
 #include "app/check.h"
 #include "devtools/autoplay/autoplay.h"
+#include "devtools/balancing/wave_report.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 
@@ -48,6 +49,19 @@ void addAutoplay(CLI::App& app, Command& command) {
         [autoplay, &command] { command = [autoplay](Engine& engine) { return conclude(autoplay->run(engine)); }; });
 }
 
+void addWaves(CLI::App& app, EngineOptions& options, Command& command) {
+    const auto report = std::make_shared<WaveReport>();
+    CLI::App& tool = *app.add_subcommand("waves", "Print the statistics of a level's waves");
+    addLevelOptions(tool, report->level, report->difficulty);
+    tool.callback([report, &options, &command] {
+        options.headless = true;
+        command = [report](Engine& /*engine*/) {
+            fmt::print("{}", report->compose());
+            return Log::faultCount() == 0 ? 0 : 1;
+        };
+    });
+}
+
 }  // namespace
 
 void addCommands(CLI::App& app, EngineOptions& options, Command& command) {
@@ -56,6 +70,7 @@ void addCommands(CLI::App& app, EngineOptions& options, Command& command) {
         command = check;
     });
     addAutoplay(app, command);
+    addWaves(app, options, command);
 }
 
 }  // namespace ombrevale
