@@ -139,8 +139,11 @@ void Peripheral::ChangeTime(TimeScale type) {
     if (type == TimeScale::Null || type == current_timeScale) return;
     if (type != TimeScale::Pause && EagleEyes::Instance && EagleEyes::Instance->menu) return;
 
-    if (type == TimeScale::Resume) type = previous_timeScale = runningSpeed(previous_timeScale);
-    else previous_timeScale = type == TimeScale::Normal ? type : runningSpeed(current_timeScale);
+    if (type == TimeScale::Resume) {
+        type = previous_timeScale;
+    } else {
+        previous_timeScale = type == TimeScale::Normal ? type : runningSpeed(current_timeScale);
+    }
     setTimeScale(type);
     if (type == TimeScale::Pause && Noisemaker::Instance) Noisemaker::Instance->Stop();
     current_timeScale = type;

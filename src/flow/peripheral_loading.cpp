@@ -27,6 +27,7 @@ namespace {
 
 constexpr float first_button_time = 0.5f;
 constexpr float least_sight = 60;
+constexpr int highest_tower_number = 1'000'000;  ///< Keeps a damaged save from overflowing the count.
 constexpr const char* castle_kind = "castle";
 constexpr const char* fake_castle_kind = "fake_castle";
 
@@ -154,7 +155,7 @@ void Peripheral::restoreCastle(const SaveState& saver) {
 void Peripheral::restoreIsland(const IslandSaver& saved) {
     const Ref<Island_Button> island = Monitor::Instance->findIsland(saved.name);
     if (!island) return;
-    if (saved.island_type != IslandType::Null) island->ChangeType(saved.island_type, island->my_toy == castle && castle);
+    if (saved.island_type != IslandType::Null) island->ChangeType(saved.island_type, false);
     if (saved.toy_saver) {
         const std::string& kind = saved.toy_saver->toy_name;
         if (kind != castle_kind && kind != Get::NullToyName()) restoreTower(*island, *saved.toy_saver);
@@ -168,7 +169,7 @@ void Peripheral::restoreTower(Island_Button& island, const ToySaver& saved) {
     if (!makeToy(saved.toy_name, island, false, toy, false)) return;
     toy->loadSnapshot(saved);
     // Later towers are numbered on from the saved ones.
-    all_toys = std::max(all_toys, std::min(toy->rune->order, std::numeric_limits<short>::max() - 1) + 1);
+    all_toys = std::max(all_toys, std::min(toy->rune->order, highest_tower_number) + 1);
 
     if (saved.toy_name == fake_castle_kind) {
         dressAsCastle(*toy, env_type);
@@ -188,7 +189,8 @@ void Peripheral::PlaceCastle(bool fakes) {
     if (!fakes) return;
     for (const Ref<Island_Button>& island : map.fake_castles) {
         Ref<Toy> fake;
-        if (!island->isBlocked() && makeToy(fake_castle_kind, *island, false, fake, false)) dressAsCastle(*fake, env_type);
+        if (!island->isBlocked() && makeToy(fake_castle_kind, *island, false, fake, false))
+            dressAsCastle(*fake, env_type);
         island->setBlocked(true);
     }
 }

@@ -169,6 +169,7 @@ TEST_F(Resume, ARichGameIsTheSameInANewProcess) {
         boot();
         tap("slot_0/card");
         Files::writeAtomically(options.data_folder + "/resumed.txt", resumed(""));
+        runFor(1.5f);
         screenshot("resumed_game");
         return;
     }
