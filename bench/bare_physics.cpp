@@ -52,7 +52,7 @@ void BarePhysics::follow(b2Body& original) {
 
 double BarePhysics::timeStep() {
     for (b2Body* body = Engine::current().physics().solver().GetBodyList(); body; body = body->GetNext()) follow(*body);
-    return secondsOf([this] {
+    return secondsOf<ProcessorClock>([this] {
         world_.Step(Time::fixed_step, PhysicsWorld::velocity_iterations, PhysicsWorld::position_iterations);
     });
 }

@@ -12,6 +12,20 @@ namespace {
 
 std::atomic<std::uint64_t> allocations;
 ombrevale::Json figures = ombrevale::Json::object();
+bool failed = false;
+
+void add(const char* name, void (*measure)(benchmark::State&)) {
+    const auto run = [measure](benchmark::State& state) {
+        try {
+            measure(state);
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+            failed = true;
+        }
+    };
+    // Each repeats its work itself, so as to take turns with its yardstick.
+    benchmark::RegisterBenchmark(name, run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
@@ -40,7 +54,14 @@ std::uint64_t ombrevale::allocationCount() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    // First, while this process is small: a child's peak memory starts from its parent's.
+    add("headlessRuns", ombrevale::headlessRuns);
+    add("platformStep", ombrevale::platformStep);
+    add("gameStep", ombrevale::gameStep);
+    add("busyFrame", ombrevale::busyFrame);
+    add("worstFrame", ombrevale::worstFrame);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fmt::print("{}\n", figures.dump());
+    return failed ? 1 : 0;
 }

@@ -2,13 +2,14 @@
 
 #include "app/components/components.h"
 #include "app/folders.h"
-#include "bare_physics.h"
 #include "bench.h"
 #include "flow/util/get.h"
 #include "platform/data/json.h"
+#include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
+#include "step_cost.h"
 
 namespace ombrevale {
 namespace {
@@ -44,31 +45,22 @@ void addCirclers(int count, int layer, float size, float speed) {
     }
 }
 
+}  // namespace
+
 void platformStep(benchmark::State& state) {
-    constexpr int warm_up_steps = 1000;
     EngineOptions options = defaultOptions();
     options.headless = true;
     Engine engine(options, gameComponents());
     addCirclers(300, Get::regularMonsterLayer, 0.25f, 1.5f);
     addCirclers(150, Get::regularProjectileLayer, 0.1f, 8);
-    BarePhysics bare;
-    for (int i = 0; i < warm_up_steps; ++i) engine.step();
 
-    double bare_seconds = 0;
-    double own_seconds = 0;
-    std::uint64_t allocations = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        bare_seconds += bare.timeStep();
-        const std::uint64_t before = allocationCount();
-        const double seconds = secondsOf([&] { engine.step(); });
-        allocations += allocationCount() - before;
-        own_seconds += seconds;
-        state.SetIterationTime(seconds);
+        const StepCost cost = StepCost::measure([&engine] { engine.step(); });
+        state.SetIterationTime(cost.own_seconds);
+        state.counters["bare_ms"] = cost.bare_seconds * 1000;
+        reportFigure("platform_vs_physics", cost.ratio());
+        reportFigure("platform_allocations", static_cast<double>(cost.allocations));
     }
-    reportFigure("platform_vs_physics", own_seconds / bare_seconds);
-    reportFigure("platform_allocations", static_cast<double>(allocations));
 }
-BENCHMARK(platformStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
 }  // namespace ombrevale
