@@ -92,7 +92,7 @@ void SaveState::SaveEvents() {
     current_event = overseer->current_event;
     concurrent_events.clear();
     for (const Ref<GameEvent>& event : overseer->concurrent_events) {
-        if (event && !event->is_waiting) concurrent_events.push_back(event->my_name);
+        if (event && !event->is_waiting) concurrent_events.push_back(event->name());
     }
 }
 
@@ -101,7 +101,7 @@ void SaveState::LoadEvents() const {
     if (!overseer) return;
     overseer->SetEvent(current_event);
     for (const Ref<GameEvent>& event : overseer->concurrent_events) {
-        if (event) event->is_waiting = std::ranges::find(concurrent_events, event->my_name) == concurrent_events.end();
+        if (event) event->is_waiting = std::ranges::find(concurrent_events, event->name()) == concurrent_events.end();
     }
 }
 

@@ -14,7 +14,7 @@ protected:
     static Reward& defineReward(RewardType type, float goal) {
         const Ref<GameEvent> event = Scene::create("reward")->add<GameEvent>();
         event->my_reward = std::make_shared<Reward>(Reward{.reward_type = type});
-        event->reward_goal = goal;
+        event->reward_trigger.number = goal;
         auto& events = RewardOverseer::RewardInstance->concurrent_events;
         events.insert(events.begin(), event);
         return *event->my_reward;

@@ -108,6 +108,8 @@ def prepare_assets(assets, folder):
         "wave_types": [{"type": "normal", "waves": [wave]}],
     }
     (own / "levels" / f"{MAP}.json").write_text(json.dumps(level))
+    without_tutorial = {"template": "Levels/level", "parameters": {"map": MAP}}
+    (own / "scenes" / f"{MAP}_scene.json").write_text(json.dumps(without_tutorial))
     return own
 
 

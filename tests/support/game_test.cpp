@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "content/events/game_event.h"
+#include "content/events/reward_overseer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
@@ -23,7 +25,21 @@ constexpr float spawned_dreams = 10;
 constexpr float spawned_xp = 20;
 constexpr int no_wave = -1;
 
+void dropScriptedEvents() {
+    if (const Ref<EventOverseer> overseer = EventOverseer::Instance; overseer && Central::Instance->state == GameState::InGame) {
+        overseer->events.clear();
+        overseer->concurrent_events.clear();
+    }
+    for (const Ref<GameEvent>& map_hint : std::exchange(RewardOverseer::RewardInstance->events, {})) map_hint->Abort();
+}
+
 }  // namespace
+
+GameTest::GameTest() {
+    Central::onStateChange.subscribe(&listener_, [this](GameState /*state*/) {
+        if (!scripted_events) dropScriptedEvents();
+    });
+}
 
 void GameTest::require(const std::function<bool()>& condition, const std::string& what, float max_seconds) {
     if (!waitUntil(condition, max_seconds)) throw std::runtime_error("waited in vain for " + what);

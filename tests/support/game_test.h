@@ -21,6 +21,11 @@ class Toy;
 /// A test that plays the real game: its first scene, its loading and its levels.
 class GameTest : public EngineTest {
 protected:
+    GameTest();
+
+    /// Whether the tutorial and the hints run. They stay out of the way of tests that are about something else.
+    bool scripted_events = false;
+
     /// Boots if need be and selects a slot, which leads to the level list or resumes a level.
     void selectSlot(int slot = 0);
     /// Goes through the real loading into a level, reached or not, and waits until its wave button shows.
@@ -58,6 +63,9 @@ protected:
 private:
     void waitForWaveButton();
     void require(const std::function<bool()>& condition, const std::string& what, float max_seconds = 30);
+
+    struct Listener final : Tracked {
+    } listener_;
 };
 
 }  // namespace ombrevale

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "content/events/event_overseer.h"
 #include "flow/central.h"
 #include "monsters/movement/ai.h"
 #include "platform/core/strings.h"
@@ -17,7 +16,6 @@ namespace ombrevale {
 void TowerTest::enterArena() {
     boot();
     startLevel(0);
-    if (EventOverseer::Instance) EventOverseer::Instance->StopOverseer();
     level().SetDreams(1000);
     level().SetInitHealth(1000);
     level().my_inventory->AddWish(WishType::Sensible, 50, 1);

@@ -52,7 +52,7 @@ Routine EventOverseer::startUp() {
         SetEvent(static_cast<int>(events.size()) - 1);
         co_await WaitForNextFrame{};
     }
-    if (toRun) toRun->stopAllRoutines();
+    if (toRun) toRun->KillMe();
     GameEvent::onEventComplete.subscribe(this, &EventOverseer::onEventComplete);
     DoStuff();
 }
@@ -61,7 +61,7 @@ void EventOverseer::StopOverseer() {
     if (!std::exchange(initialized, false)) return;
     stopAllRoutines();
     GameEvent::onEventComplete.unsubscribe(this);
-    if (toRun) toRun->stopAllRoutines();
+    if (toRun) toRun->KillMe();
     ingame_finished = true;
     for (const Ref<GameEvent>& event : concurrent_events) event->Abort();
 }
@@ -91,7 +91,7 @@ void EventOverseer::DoStuff() {
 
 void EventOverseer::onEventComplete(const std::string& name, bool for_reward_overseer) {
     if (for_reward_overseer != reward_overseer || !toRun) return;
-    if (toRun->my_name != name || !toRun->object().activeSelf()) return;
+    if (toRun->name() != name || !toRun->object().activeSelf()) return;
     ++current_event;
     toRun->object().setActive(false);
     DoStuff();

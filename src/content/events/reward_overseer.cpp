@@ -30,6 +30,9 @@ void RewardOverseer::onCreate() {
     RewardInstance = this;
     armConcurrentEvents();
     resetRewards();
+    for (const Ref<GameEvent>& event : concurrent_events) {
+        if (isReward(*event)) event->reward_trigger.SetReward();
+    }
 }
 
 void RewardOverseer::StartOverseer() {

@@ -25,7 +25,7 @@ const GameEvent* eventOf(RewardType type) {
 
 std::string describeGoal(const GameEvent& event) {
     const Reward& reward = *event.my_reward;
-    std::string goal = replaceAll(GetText::getLabel(reward.reward_type), "<1>", toText(event.reward_goal));
+    std::string goal = replaceAll(GetText::getLabel(reward.reward_type), "<1>", toText(event.reward_trigger.number));
     goal = replaceAll(goal, "<2>", toText(reward.current_number));
     return reward.unlocked ? goal + Terms::get("Reward Unlocked") : goal;
 }

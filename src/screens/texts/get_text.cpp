@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/util/show.h"
+#include "platform/data/terms.h"
 #include "screens/texts/script_localization.h"
 #include "stats/static_stat.h"
 
@@ -12,37 +13,10 @@ namespace {
 
 namespace Words = ScriptLocalization;
 
-struct RewardText {
-    RewardType type;
-    const char* title;
-    const char* goal;
-    const char* prize;  ///< "<0>" is the level from which finishers apply.
-};
-
-constexpr RewardText reward_texts[] = {
-    {RewardType::HeroMobility, "Indecisive", "Sell <1> toys. So far: <2>.",
-     "Heroes can now be relocated to any other island on the map."},
-    {RewardType::Modulator, "Optimistic Child", "Use <1> wishes. So far: <2>.",
-     "Imagination wishes horses something something. Gain the modulator. Use it to change island color."},
-    {RewardType::LaserFinisher, "Confetti Pyromaniac", "Use the Laser upgrade <1> times. So far: <2>.",
-     "Level <0> Laser finisher enabled."},
-    {RewardType::RapidFireFinisher, "Interruptor", "Use the RapidFire upgrade <1> times. So far: <2>.",
-     "Level <0> RapidFire finisher enabled."},
-    {RewardType::Determined, "Determined", "Play for <1> minutes. So far: <2>.",
-     "Have some extra (whatever). You earned it."},
-    {RewardType::SparklesFinisher, "Perpetual Party Crasher", "Use the Sparkles upgrade <1> times. So far: <2>.",
-     "Level <0> Sparkles produce more sparkles when they hit their targets."},
-    {RewardType::FearFinisher, "Fearmongerer", "Use the Fear upgrade <1> times. So far: <2>.",
-     "Level <0> Fear afflicted enemies spread fear to surrounding enemies."},
-    {RewardType::CriticalFinisher, "Reality Distortion Master", "Use the Critical upgrade <1> times. So far: <2>.",
-     "Level <0> Critical attacks have a chance of killing their targets."},
-    {RewardType::TransformFinisher, "Improbability Field Manipulator",
-     "Use the Transform upgrade <1> times. So far: <2>.", "Level <0> Transform may turn the enemy into a giant whale."},
-};
-
-const RewardText* findText(RewardType type) {
-    const auto* text = std::ranges::find(reward_texts, type, &RewardText::type);
-    return text != std::end(reward_texts) ? text : nullptr;
+/// One of a reward's three texts, or `fallback` for a reward that the list does not show.
+std::string rewardText(RewardType type, const char* part, const std::string& fallback) {
+    const std::string key = "Reward " + enumName(type) + " - " + part;
+    return Terms::has(key) ? Terms::get(key) : fallback;
 }
 
 }  // namespace
@@ -68,19 +42,16 @@ std::string getName(EffectType type) {
 }
 
 std::string getName(RewardType type) {
-    const RewardText* text = findText(type);
-    return text ? text->title : "Unknown reward name " + enumName(type);
+    return rewardText(type, "Title", "Unknown reward name " + enumName(type));
 }
 
 std::string getLabel(RewardType type) {
-    const RewardText* text = findText(type);
-    return text ? text->goal : enumName(type) + " NOT TRANSLATED";
+    return rewardText(type, "Goal", enumName(type) + " NOT TRANSLATED");
 }
 
 std::string getReward(RewardType type) {
-    const RewardText* text = findText(type);
-    if (!text) return "Uknown reward " + enumName(type) + " it's probably something awesome though who knows.";
-    return Show::FixText(text->prize, {std::to_string(StaticStat::getFinisherLvl())});
+    const std::string unknown = "Uknown reward " + enumName(type) + " it's probably something awesome though who knows.";
+    return Show::FixText(rewardText(type, "Prize", unknown), {std::to_string(StaticStat::getFinisherLvl())});
 }
 
 }  // namespace ombrevale::GetText

@@ -1,0 +1,131 @@
+#include "screens/overlays/callout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "controls/buttons/my_button.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/canvas.h"
+
+namespace ombrevale {
+namespace {
+
+constexpr float ring_margin = 0.16f;
+constexpr float arrow_room = 0.95f;
+constexpr float obstacle_margin = 0.12f;
+constexpr float search_step = 0.1f;
+/// A pulsing button must not make the card tremble.
+constexpr float tolerated_drift = 0.3f;
+constexpr float bob_height = 0.09f;
+constexpr float bob_speed = 6;
+
+// The strips of the screen that the in-level display uses.
+constexpr Vec2 low_margins{1.4f, 1.45f};
+constexpr Vec2 high_margins{1.3f, 1.3f};
+
+Rect grown(const Rect& rect, float by) {
+    return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
+}
+
+Vec2 nearestIn(const Rect& rect, Vec2 point) {
+    return {std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
+}
+
+Ref<Object> shown(const std::string& name) {
+    const Ref<Object> found = name.empty() ? nullptr : Scene::find(name);
+    return found && found->activeInHierarchy() ? found : nullptr;
+}
+
+}  // namespace
+
+void Callout::onEnable() {
+    placed_for_.reset();
+    age_ = 0;
+    dismissed_ = false;
+    if (!yields_to_commands) return;
+    MyButton::onButtonClicked.subscribe(this, [this](const std::string&, const std::string&) { Dismiss(); });
+}
+
+void Callout::onDisable() {
+    MyButton::onButtonClicked.unsubscribe(this);
+}
+
+void Callout::Dismiss() {
+    if (!std::exchange(dismissed_, true)) on_dismiss();
+}
+
+Ref<Object> Callout::shownTarget() const {
+    return shown(target);
+}
+
+void Callout::lateUpdate() {
+    Canvas::followCamera();
+    std::vector<Rect> obstacles;
+    for (const std::string& name : keep_clear) {
+        if (const Ref<Object> other = shown(name)) obstacles.push_back(grown(rectOf(*other), obstacle_margin));
+    }
+
+    const Ref<Object> pointed_at = shownTarget();
+    ring->setActive(pointed_at);
+    arrow->setActive(pointed_at);
+    if (pointed_at) {
+        const Rect circled = ringAround(*pointed_at);
+        ring->setLocalPosition(circled.centre());
+        ring->setSize(circled.size());
+        obstacles.push_back(grown(circled, arrow_room));
+        placeCard(circled.centre(), obstacles);
+        aimArrow(circled);
+    } else {
+        // It stays put when its target goes away.
+        placeCard(placed_for_.value_or(Vec2{0, object().localRect().max.y}), obstacles);
+    }
+
+    if (Time::scale() > 0) age_ += Time::realDelta();
+    if (lifespan > 0 && age_ > lifespan) Dismiss();
+}
+
+Rect Callout::rectOf(const Object& other) const {
+    const Rect world = other.worldRect();
+    return {object().pose().toLocal(world.min), object().pose().toLocal(world.max)};
+}
+
+Rect Callout::ringAround(const Object& pointed_at) const {
+    const Rect rect = rectOf(pointed_at);
+    return radius > 0 ? Rect::around(rect.centre(), Vec2{radius, radius} * 2) : grown(rect, ring_margin);
+}
+
+void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
+    const Vec2 size = card->size();
+    const auto isFree = [&](Vec2 centre, float slack) {
+        const Rect taken = grown(Rect::around(centre, size), -slack);
+        return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.overlaps(taken); });
+    };
+    const bool settled = placed_for_ && distance(*placed_for_, wanted) < tolerated_drift;
+    if (settled && isFree(card->localPosition().xy(), obstacle_margin)) return;
+    placed_for_ = wanted;
+
+    const Rect screen = object().localRect();
+    const Rect room{screen.min + low_margins + size / 2, screen.max - high_margins - size / 2};
+    float best = std::numeric_limits<float>::max();
+    for (float y = room.max.y; y >= room.min.y; y -= search_step) {
+        for (float x = room.min.x; x <= room.max.x; x += search_step) {
+            const float away = distance(Vec2{x, y}, wanted);
+            if (away >= best || !isFree({x, y}, 0)) continue;
+            best = away;
+            card->setLocalPosition(Vec2{x, y});
+        }
+    }
+}
+
+void Callout::aimArrow(const Rect& circled) {
+    const Vec2 from = nearestIn(Rect::around(card->localPosition().xy(), card->size()), circled.centre());
+    const Vec2 outward = (from - circled.centre()).normalized();
+    const Vec2 half = circled.size() / 2;
+    const Vec2 rim = circled.centre() + outward * half;
+    arrow->setLocalPosition(rim + outward * bob_height * (1 + std::sin(Time::real() * bob_speed)));
+    arrow->setLocalRotation(outward.angle() - 90);  // Its picture points down.
+}
+
+}  // namespace ombrevale

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/action.h"
+#include "platform/scene/component.h"
+
+namespace ombrevale {
+
+/// A tutorial card that points at a control or an island, from the nearest spot where it hides nothing that matters.
+class Callout final : public Component {
+public:
+    std::string target;  ///< By name, since the card outlives the levels. Without one, the card stands at the top.
+    float radius = 0;    ///< Of the ring, in canvas units; 0 fits it to the target's rectangle.
+    std::vector<std::string> keep_clear;  ///< What else the card must not cover while it shows.
+    Ref<Object> card;
+    Ref<Object> ring;
+    Ref<Object> arrow;
+    float lifespan = 0;              ///< Above 0, it dismisses itself after so many real seconds of play.
+    bool yields_to_commands = false;  ///< It dismisses itself when any menu command is given.
+    Action on_dismiss;
+
+    /// Runs `on_dismiss`, once a showing.
+    void Dismiss();
+    /// Empty while the target is hidden.
+    Ref<Object> shownTarget() const;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void lateUpdate() override;
+
+    /// An object's rectangle in the callout's own units.
+    Rect rectOf(const Object& other) const;
+    Rect ringAround(const Object& pointed_at) const;
+    void placeCard(Vec2 wanted, const std::vector<Rect>& obstacles);
+    void aimArrow(const Rect& circled);
+
+    std::optional<Vec2> placed_for_;
+    float age_ = 0;
+    bool dismissed_ = false;
+
+    DESCRIBE_FIELDS(Callout, (), target, radius, keep_clear, card, ring, arrow, lifespan, yields_to_commands, on_dismiss)
+};
+
+}  // namespace ombrevale
