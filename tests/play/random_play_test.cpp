@@ -1,0 +1,196 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+
+#include "devtools/level_run.h"
+#include "flow/central.h"
+#include "flow/moon.h"
+#include "flow/peripheral.h"
+#include "flow/score_keeper.h"
+#include "monsters/hit_me.h"
+#include "platform/core/log.h"
+#include "platform/core/strings.h"
+#include "platform/core/time.h"
+#include "saves/multi_level_state_saver.h"
+#include "screens/selection/monitor.h"
+#include "stats/inventory.h"
+#include "support/game_test.h"
+#include "support/random_player.h"
+#include "support/run_size.h"
+#include "towers/island_button.h"
+#include "towers/toy.h"
+
+namespace ombrevale {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How one sitting goes. Random taps alone would never get far into a level, so some sittings are helped along.
+struct Temper {
+    float wanderlust;
+    bool gifts;   ///< Dreams, wishes, potions and points keep coming.
+    bool shield;  ///< Monsters drop dead, and the castle mends.
+};
+
+constexpr Temper tempers[] = {
+    {0.002f, true, true},   // Sees its levels through.
+    {0.3f, true, true},     // Keeps going back, restarting and leaving.
+    {0.01f, false, false},  // Plays fair, and loses.
+    {0.03f, true, false},   // Is rich, and has long fights.
+};
+
+constexpr int inputs_per_sitting = 4000;
+constexpr int longest_search = 200;  ///< Inputs.
+constexpr int longest_load = 200;    ///< Inputs.
+constexpr int longest_wave = 3000;   ///< Inputs, with the shield.
+
+/// A random player in the real game. Each sitting follows from its seed alone, in a data folder wiped for it.
+///
+/// OMBREVALE_INPUTS sets the length of the run, and OMBREVALE_SEED its first sitting.
+class RandomPlay : public GameTest {
+protected:
+    void sit(int seed);
+
+    std::map<std::string, int> tally;
+
+private:
+    void setUp(int seed);
+    void launch();
+    void help(const Temper& temper);
+    void noteProgress();
+    std::string deadEnd(const RandomPlayer& player, const Temper& temper) const;
+    std::string brokenRule() const;
+    bool chance(float probability) { return random_.real(0, 1) < probability; }
+
+    struct Listener : Tracked {};
+    std::optional<Listener> listener_;
+    RandomStream random_;
+    std::tuple<GameState, int, int> stage_;
+    int inputs_at_stage_ = 0;
+};
+
+void RandomPlay::sit(int seed) {
+    const Temper& temper = tempers[seed % std::ssize(tempers)];
+    setUp(seed);
+    RandomPlayer player(seed, temper.wanderlust);
+    for (int input = 0; input < inputs_per_sitting; ++input) {
+        // The process may also die at any moment, with no chance to save.
+        if (engine->quitting() || chance(temper.wanderlust / 200)) launch();
+        player.act();
+        ++tally["inputs"];
+        if (central().state == GameState::InGame && Time::scale() > 0) help(temper);
+        noteProgress();
+
+        const std::string trouble = Log::faultCount() > 0 ? "A fault" : deadEnd(player, temper) + brokenRule();
+        if (trouble.empty()) continue;
+        ADD_FAILURE() << fmt::format("{} (seed {}, input {}, level {}) after:\n{}", trouble, seed, input,
+                                     central().current_lvl, player.trail());
+        screenshot(fmt::format("random_play_{}", seed));
+        return;
+    }
+    for (const auto& file : fs::directory_iterator(options.data_folder)) {
+        EXPECT_FALSE(containsText(file.path().string(), "unreadable"))
+            << "a save of seed " << seed << " was not read back";
+    }
+}
+
+void RandomPlay::setUp(int seed) {
+    constexpr std::pair<int, int> screens[] = {{1280, 720}, {1024, 768}, {1560, 720}};
+    stopEngine();
+    fs::remove_all(options.data_folder);
+    fs::create_directories(options.data_folder);
+    random_ = RandomStream(~static_cast<std::uint64_t>(seed));
+    options.seed = seed;
+    options.language = static_cast<Language>(random_.integer(0, 3));
+    std::tie(options.width, options.height) = screens[random_.integer(0, std::ssize(screens))];
+    launch();
+    if (chance(0.15f)) return;  // Three new games.
+    for (int id = 0; id < std::ssize(central().game_saver->games); ++id) {
+        const int reached = random_.integer(1, Central::last_level + 1);
+        ASSERT_TRUE(central().game_saver->CopyPremadeSaveGame(id, LevelRun::premadeGameFor(reached)));
+    }
+}
+
+void RandomPlay::launch() {
+    boot();
+    ++tally["launches"];
+    inputs_at_stage_ = 0;
+    Listener* listener = &listener_.emplace();
+    Central::onStateChange.subscribe(listener, [this](GameState state) { ++tally["state " + enumName(state)]; });
+    Moon::onWaveEnd.subscribe(listener, [this](int) { ++tally["waves"]; });
+    MultiLevelStateSaver::onSaveCompleteStartWave.subscribe(listener, [this] { ++tally["saves"]; });
+    Peripheral::onSellToy.subscribe(listener, [this] { ++tally["towers sold"]; });
+    Peripheral::onPlacedToy.subscribe(listener, [this](const std::string&, RuneType, ToyType type) {
+        ++tally[type == ToyType::Null ? "monsters" : "towers " + enumName(type)];
+    });
+}
+
+void RandomPlay::help(const Temper& temper) {
+    if (temper.gifts && chance(0.03f)) {
+        constexpr WishType wishes[] = {WishType::Sensible, WishType::MoreXP, WishType::MoreDamage, WishType::MoreDreams,
+                                       WishType::MoreHealth};
+        const WishType wish = wishes[random_.integer(0, std::ssize(wishes))];
+        level().my_inventory->AddWish(wish, wish == WishType::Sensible ? 5 : 0.5f, 1);
+        level().addDreams(40, {}, false);
+        ScoreKeeper::Instance->SetTotalScore(ScoreKeeper::Instance->getTotalScore() + 5);
+        level().no_xp_req = chance(0.5f);
+    }
+    if (!temper.shield || level().health < 1) return;
+    if (level().health < level().max_health) level().AdjustHealth(level().max_health);
+    for (const Ref<HitMe>& monster : monsters()) {
+        if (monster->isAlive() && chance(0.1f)) monster->Die(true);
+    }
+}
+
+void RandomPlay::noteProgress() {
+    const std::tuple stage{central().state, central().current_lvl, moon().current_wave};
+    inputs_at_stage_ = std::exchange(stage_, stage) == stage ? inputs_at_stage_ + 1 : 0;
+}
+
+std::string RandomPlay::deadEnd(const RandomPlayer& player, const Temper& temper) const {
+    if (player.fruitlessTries() > longest_search) return "Nothing can be tapped";
+    const GameState state = central().state;
+    if (state == GameState::Loading && inputs_at_stage_ > longest_load) return "The load does not end";
+    if ((state != GameState::InGame || temper.shield) && inputs_at_stage_ > longest_wave) {
+        return fmt::format("Stuck in {}, wave {}", enumName(state), moon().current_wave);
+    }
+    return "";
+}
+
+std::string RandomPlay::brokenRule() const {
+    if (ScoreKeeper::Instance->getTotalScore() < 0) return "Points were overspent";
+    if (central().state != GameState::InGame) return "";
+    if (!(level().dreams >= 0) || !std::isfinite(level().dreams)) return "Dreams were overspent";
+    if (!(level().my_inventory->GetWishScore() >= 0)) return "Wishes were overspent";
+    if (!(level().health <= level().max_health)) return "The castle is healthier than whole";
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        const Toy* tower = island->my_toy;
+        if (tower && (tower->island != island || !tower->object().activeInHierarchy()))
+            return name + " holds a tower that is elsewhere";
+    }
+    for (const Ref<HitMe>& monster : monsters()) {
+        if (!monster->object().activeInHierarchy())
+            return monster->object().name + " is on the field, but switched off";
+        if (!(monster->position2D().length() < 100)) return monster->object().name + " has left the world";
+    }
+    return "";
+}
+
+TEST_F(RandomPlay, MeetsNoFaultAndNoDeadEnd) {
+    const int inputs = numberFromEnvironment("OMBREVALE_INPUTS", std::ssize(tempers) * inputs_per_sitting);
+    for (int seed = firstSeed(); tally["inputs"] < inputs; ++seed) {
+        sit(seed);
+        fmt::print("Seed {}: {} inputs so far\n", seed, tally["inputs"]);
+        std::fflush(stdout);
+    }
+    for (const auto& [what, count] : tally) fmt::print("{:>9} {}\n", count, what);
+
+    if (inputs < std::ssize(tempers) * inputs_per_sitting) return;
+    for (const char* deed : {"towers Normal", "waves", "saves", "state Won", "state Lost"}) {
+        EXPECT_GT(tally[deed], 0) << "the player has stopped playing: no " << deed;
+    }
+}
+
+}  // namespace
+}  // namespace ombrevale
