@@ -154,7 +154,7 @@ void Peripheral::sellToy(Toy& toy, int cost) {
     logTowerEvent(PlayerEvent::SellTower, toy);
     toy.Die();
     if (toy.toy_type == ToyType::Hero) {
-        AddHeroPoint(toy.runetype, 1);
+        SetHeroPoint(toy.runetype, 1);
     } else {
         onSellToy();
     }

@@ -118,7 +118,8 @@ Ref<Object> Zoo::GetFromPool(Pool& pool) {
     const std::size_t in_use = pool.pool.size();
     reportShortage(pool, default_add);
     AddToPool(pool, default_add);
-    return pool.pool.size() > in_use ? pool.pool[in_use] : nullptr;
+    if (pool.pool.size() == in_use) return nullptr;
+    return in_use == 0 ? pool.pool.front() : pool.pool.back();
 }
 
 void Zoo::returnObject(Object* returned, bool return_parent) {

@@ -26,7 +26,7 @@ namespace ombrevale {
 namespace {
 
 Ref<Totems> totemField() {
-    const Ref<SpecialSkill> skill = Peripheral::Instance->my_skillmaster->getSkill(EffectType::Bees);
+    const Ref<SpecialSkill> skill = Peripheral::Instance->my_skillmaster->_getSkill(EffectType::Bees);
     return skill ? dynamic_cast<Totems*>(skill->my_interactable.get()) : nullptr;
 }
 
@@ -203,7 +203,7 @@ void SaveState::SaveMines() {
 }
 
 void SaveState::LoadMines() const {
-    if (const Ref<Totems> field = totemField()) field->loadTotems(mines.value_or(std::vector<MineSaver>{}));
+    if (const Ref<Totems> field = totemField()) field->loadTotems(mines);
 }
 
 }  // namespace ombrevale

@@ -42,13 +42,13 @@ void SkillMaster::onDisable() {
     ClearBackground::onSelected.unsubscribe(this);
 }
 
-Ref<SpecialSkill> SkillMaster::getSkill(EffectType type) const {
+Ref<SpecialSkill> SkillMaster::_getSkill(EffectType type) const {
     const auto slot = std::ranges::find_if(skills, [type](const SpecialSkill* each) { return each->type == type; });
     return slot != skills.end() ? *slot : Ref<SpecialSkill>();
 }
 
 void SkillMaster::SetSkill(std::shared_ptr<StatBit> statbit) {
-    const Ref<SpecialSkill> slot = getSkill(statbit->effect_type);
+    const Ref<SpecialSkill> slot = _getSkill(statbit->effect_type);
     if (!slot || !statbit->hasStat()) return;
     slot->setSkill(std::move(statbit));
     // Mines must be known before any cast, since a save can bring some back.
@@ -75,7 +75,7 @@ void SkillMaster::setInventory(EffectType type, bool set) {
 }
 
 void SkillMaster::choose(EffectType type, float remaining_time) {
-    const Ref<SpecialSkill> slot = getSkill(type);
+    const Ref<SpecialSkill> slot = _getSkill(type);
     if (!slot) return;
     slot->SetRemainingTime(remaining_time);
     if (CheckSkill(type) || inventoryFull()) return;
@@ -84,7 +84,9 @@ void SkillMaster::choose(EffectType type, float remaining_time) {
 }
 
 void SkillMaster::drop(EffectType type) {
-    if (std::erase(in_inventory, type) > 0) getSkill(type)->setInInventory(false);
+    if (!CheckSkill(type)) return;
+    removeFromIntentory(type);
+    _getSkill(type)->setInInventory(false);
 }
 
 void SkillMaster::resetInventory() {
@@ -93,7 +95,7 @@ void SkillMaster::resetInventory() {
 
 std::vector<SpecialSkillSaver> SkillMaster::getInventory() const {
     std::vector<SpecialSkillSaver> chosen;
-    for (const EffectType type : in_inventory) chosen.push_back({type, getSkill(type)->remaining_time});
+    for (const EffectType type : in_inventory) chosen.push_back({type, _getSkill(type)->remaining_time});
     return chosen;
 }
 
@@ -102,14 +104,14 @@ bool SkillMaster::CheckSkill(EffectType type) const {
 }
 
 void SkillMaster::DisableSkill(EffectType type) {
-    if (!getSkill(type)) return;
+    if (!_getSkill(type)) return;
     updatePanel();
     drop(type);
     Noisemaker::clickIfPresent(ClickType::Cancel);
 }
 
 void SkillMaster::ActivateSkill(EffectType type) {
-    const Ref<SpecialSkill> slot = getSkill(type);
+    const Ref<SpecialSkill> slot = _getSkill(type);
     Noisemaker::clickIfPresent(slot ? ClickType::Action : ClickType::Error);
     if (!slot) return;
     slot->ActivateSkill(true);
@@ -117,7 +119,7 @@ void SkillMaster::ActivateSkill(EffectType type) {
 }
 
 void SkillMaster::UseSkill(EffectType type) {
-    const Ref<SpecialSkill> slot = getSkill(type);
+    const Ref<SpecialSkill> slot = _getSkill(type);
     if (!slot) {
         Noisemaker::clickIfPresent(ClickType::Error);
         return;
@@ -128,7 +130,7 @@ void SkillMaster::UseSkill(EffectType type) {
 
 void SkillMaster::CancelSkill(EffectType type) {
     Noisemaker::clickIfPresent(ClickType::Error);
-    if (const Ref<SpecialSkill> slot = getSkill(type)) slot->CancelSkill();
+    if (const Ref<SpecialSkill> slot = _getSkill(type)) slot->CancelSkill();
 }
 
 void SkillMaster::resetSkills() {
@@ -136,7 +138,7 @@ void SkillMaster::resetSkills() {
 }
 
 void SkillMaster::SimulateSkill(const std::vector<Vec2>& positions, EffectType type) {
-    if (const Ref<SpecialSkill> slot = getSkill(type)) slot->Simulate(positions);
+    if (const Ref<SpecialSkill> slot = _getSkill(type)) slot->Simulate(positions);
 }
 
 void SkillMaster::onSelected(SelectedType type, const std::string& name) {

@@ -27,7 +27,7 @@ public:
 
     void Init() { in_inventory.clear(); }
     /// Empty when there is no such slot.
-    Ref<SpecialSkill> getSkill(EffectType type) const;
+    Ref<SpecialSkill> _getSkill(EffectType type) const;
     void SetSkill(std::shared_ptr<StatBit> statbit);
 
     /// Chooses a skill, with the recharge that it has left, or drops it. A full roster takes no more.
@@ -57,6 +57,7 @@ private:
     void onDisable() override;
     void choose(EffectType type, float remaining_time);
     void drop(EffectType type);
+    void removeFromIntentory(EffectType type) { std::erase(in_inventory, type); }
 
     DESCRIBE_FIELDS(SkillMaster, (), skills, max_toy_skills, my_panel, selected_item_image)
 };

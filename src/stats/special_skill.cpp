@@ -22,6 +22,10 @@ void SpecialSkill::onCreate() {
     skill->setLevel(0);
 }
 
+void SpecialSkill::onDisable() {
+    Peripheral::onPlacedToy.unsubscribe(this);
+}
+
 void SpecialSkill::update() {
     if (Time::scale() > 0) updateState();
 }

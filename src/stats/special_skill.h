@@ -52,6 +52,7 @@ public:
 
 private:
     void onCreate() override;
+    void onDisable() override;
     void update() override;
     void onPlacedToy(RuneType runetype, ToyType toytype);
     void recharge();

@@ -49,6 +49,15 @@ void Island_Button::onStart() {
     ChangeType(island_type, true);
 }
 
+Peripheral& Island_Button::getPeripheral() {
+    if (!peripheral) onCreatePeripheral(*Peripheral::Instance);
+    return *peripheral;
+}
+
+void Island_Button::onCreatePeripheral(Peripheral& level) {
+    peripheral = &level;
+}
+
 void Island_Button::setID() {
     const Vec2 place = position2D();
     ID = enumName(island_type) + "_" + toText(Get::Round(place.x, 1)) + "_" + toText(Get::Round(place.y, 1));
@@ -85,7 +94,7 @@ void Island_Button::setEmpty() {
 void Island_Button::ChangeType(IslandType new_type, bool force) {
     if (!My_sprite() || (!force && (blocked || my_toy))) return;
     island_type = new_type;
-    my_sprite->sprite = Get::getIslandSprite(Peripheral::Instance->env_type, new_type);
+    my_sprite->sprite = Get::getIslandSprite(getPeripheral().env_type, new_type);
 }
 
 void Island_Button::ResetIslandType() {
@@ -114,7 +123,7 @@ std::string Island_Button::verify_toy_for_distance(IslandType type, const std::s
 
 bool Island_Button::DoAThing() {
     if (selected_toy.empty()) return false;
-    Peripheral& level = *Peripheral::Instance;
+    Peripheral& level = getPeripheral();
     const bool built = level.PlaceToyOnIsland(selected_toy, object());
     am_selected = false;
     level.SelectToy("", RuneType::Null);
@@ -145,15 +154,19 @@ void Island_Button::OnInput(bool is_click) {
 }
 
 void Island_Button::actOnTower() {
-    const StateType potion = Peripheral::Instance->my_inventory->PossiblyDoAddXpThing(*my_toy);
     resetPress();
-    if (potion != StateType::No) return;
+    Peripheral& level = getPeripheral();
+    // The inventory sounds an error when no potion is armed, and selecting a tower is none.
+    if (level.canAddXpPercent()) {
+        level.my_inventory->PossiblyDoAddXpThing(*my_toy);
+        return;
+    }
     onSelected(SelectedType::Island, parent->name);
     Noisemaker::playIfPresent("select_island");
 }
 
 void Island_Button::offerSelectedKind(bool is_click, bool dragging) {
-    const Peripheral& level = *Peripheral::Instance;
+    const Peripheral& level = getPeripheral();
     selected_toy.clear();
     const std::string name = level.getSelectedToy();
     if (is_click) onSelected(SelectedType::DirectIsland, parent->name);
@@ -182,7 +195,7 @@ void Island_Button::onPointerEnter(const PointerEvent& event) {
 }
 
 void Island_Button::onDrop(const PointerEvent& /*event*/) {
-    if (!hidden && !haveDeadIsland() && Peripheral::Instance->SomethingSelected()) OnInput(false);
+    if (!hidden && !haveDeadIsland() && getPeripheral().SomethingSelected()) OnInput(false);
 }
 
 void Island_Button::onPointerExit(const PointerEvent& /*event*/) {
@@ -200,7 +213,7 @@ void Island_Button::update() {
     if (press_timer < move_hero_when_timer) return;
     resetPress();
     dont_do_anything = true;
-    if (my_toy) Peripheral::Instance->moveToy(*my_toy);
+    if (my_toy) getPeripheral().moveToy(*my_toy);
 }
 
 void Island_Button::resetPress() {

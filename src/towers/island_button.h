@@ -13,6 +13,7 @@ namespace ombrevale {
 
 class Collider;
 class dead_island;
+class Peripheral;
 class SpriteRenderer;
 class Toy;
 struct CompleteIslandSaver;
@@ -40,6 +41,10 @@ public:
     std::string selected_toy;  ///< The kind that waits to be built here.
     bool am_selected = false;  ///< One more tap builds it.
     Ref<dead_island> block;
+
+    /// The level in play, which it finds when it is first asked.
+    Peripheral& getPeripheral();
+    void onCreatePeripheral(Peripheral& level);
 
     void setID();
     float getSize() const;
@@ -92,6 +97,7 @@ private:
     std::optional<Saver> snapshot(ToyRecord (Toy::*record)() const) const;
 
     IslandType original_island_type = IslandType::Null;
+    Ref<Peripheral> peripheral;
     Ref<SpriteRenderer> my_sprite;
     float size = 1;
     bool hidden = false;

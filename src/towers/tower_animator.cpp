@@ -28,7 +28,9 @@ int branchOf(const Toy& toy) {
 }  // namespace
 
 void TowerAnimator::onEnable() {
-    if (idleAction) startRoutine(_idleAction(seconds_between_fidgets));
+    if (!idleAction) return;
+    for (const Ref<Animator>& animator : animators) animator->real_time = true;
+    startRoutine(_idleAction(seconds_between_fidgets));
 }
 
 void TowerAnimator::onDisable() {

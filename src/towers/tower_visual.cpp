@@ -1,5 +1,6 @@
 #include "towers/tower_visual.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/catalogues/asset_visual_store.h"
@@ -62,6 +63,11 @@ void TowerVisual::setSpriteType(TowerSpriteType type) {
         building.upgrade_sprite->object().setLocalPosition(picture.localPosition() + overlay_offset);
         building.upgrade_sprite->object().setLocalScale(picture.localScale());
     }
+}
+
+const TowerSprite* TowerVisual::getSprite(const std::vector<TowerSprite>& list, TowerSpriteType type) {
+    const auto found = std::ranges::find(list, type, &TowerSprite::type);
+    return found == list.end() ? nullptr : &*found;
 }
 
 void TowerVisual::setSprite(bool enable) {

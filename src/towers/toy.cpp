@@ -63,7 +63,7 @@ void Toy::equipRune(std::shared_ptr<Rune> hero_rune) {
     if (keeps_rune) {
         rune->UpdateStats();
     } else {
-        const int cap = LevelStore::getMaxLevel(Central::Instance->current_lvl, Peripheral::Instance->difficulty,
+        const int cap = LevelStore::getMaxLevel(Central::Instance->current_lvl, island->getPeripheral().difficulty,
                                                 runetype, toy_type);
         rune->initStats(runetype, cap, toy_type);
     }
@@ -156,7 +156,6 @@ void Toy::InitHelperPanels(bool set) {
 }
 
 void Toy::InitRuneButtons() {
-    if (runetype == RuneType::Castle || runetype == RuneType::FakeCastle) return;  // They earn no experience to show.
     if (!rune_buttons) rune_buttons = Zoo::Instance->take<Mini_Toy_Button_Driver>("GUI/rune_buttons", false);
     if (!rune_buttons) return;
     // A panel that is still up would subscribe twice.

@@ -2,6 +2,7 @@
 #include "controls/spy_glass.h"
 #include "flow/central.h"
 #include "flow/moon.h"
+#include "monsters/modifiers/modifier.h"
 #include "platform/drawing/camera.h"
 #include "saves/records/mine_saver.h"
 #include "saves/records/special_skill_saver.h"
@@ -12,10 +13,10 @@
 #include "stats/unit_stats.h"
 #include "support/field_test.h"
 #include "towers/island_button.h"
-#include "towers/skills/effect_cloud.h"
 #include "towers/skills/sentient_cloud.h"
 #include "towers/skills/totems.h"
 #include "towers/toy.h"
+#include "towers/weapons/arrow.h"
 #include "towers/weapons/lava.h"
 
 namespace ombrevale {
@@ -31,7 +32,7 @@ protected:
     void SetUp() override { startLevel(1); }
 
     static SkillMaster& roster() { return *level().my_skillmaster; }
-    static SpecialSkill& slot(EffectType type) { return *roster().getSkill(type); }
+    static SpecialSkill& slot(EffectType type) { return *roster()._getSkill(type); }
     static bool isArmed(EffectType type) { return slot(type).my_interactable->am_active; }
     static Ref<Totems> mines() { return slot(Bees).get<Totems>(); }
 
@@ -85,6 +86,27 @@ protected:
         return outcome;
     }
 
+    /// The damage that one cast does to a column of frogs; for the teleport, how many it throws back.
+    float fightCrowd(EffectType skill) {
+        std::map<HitMe*, int> starts;
+        for (int i = 0; i < 30; ++i) {
+            HitMe* frog = spawn("Frog", 0.3f + 0.008f * static_cast<float>(i));
+            frog->setInitMass(500);
+            starts[frog] = frog->my_ai->Path.at(0).ID;
+        }
+        cast(skill, pointOnPath(skill == Bees ? arena + 0.1f : arena));
+        runFor(skill == Teleport ? 0.3f : 4);
+        float done = 0;
+        for (const auto& [frog, start] : starts) {
+            done += skill == Teleport ? static_cast<float>(frog->my_ai->Path.at(0).ID < start) : 1 - frog->getHP();
+        }
+        for (HitMe* frog : onField("Frog")) kill(*frog);
+        for (Lava* zone : inPlay<Lava>()) zone->KillMe();
+        for (Arrow* mine : inPlay<Arrow>()) mine->MakeMeDie(false);
+        runFor(1);
+        return done;
+    }
+
     static constexpr float arena = 0.5f;
 
 private:
@@ -97,7 +119,6 @@ TEST_P(EachMapSkill, HasItsEffectAtEveryLevel) {
     const EffectType type = GetParam();
     const Outcome control = fight({});
     ASSERT_EQ(control.damage, 0);
-    float weaker = 0;
     for (int level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
         learn(type);
@@ -106,15 +127,22 @@ TEST_P(EachMapSkill, HasItsEffectAtEveryLevel) {
         EXPECT_EQ(slot(type).getState(), StateType::NoResources);
 
         EXPECT_EQ(outcome.damage > 0, type != Teleport);
-        if (type == AirAttack || type == Meteor || type == Frost) {
-            EXPECT_GT(outcome.damage, std::exchange(weaker, outcome.damage));
-        }
         if (type == Teleport || type == Frost || type == Meteor) {
             EXPECT_LT(outcome.way, type == Teleport ? -5 : control.way / 2);
         }
         if (type == Plague) {
             EXPECT_LT(outcome.defense, 0.6f * control.defense);
         }
+    }
+}
+
+TEST_P(EachMapSkill, DoesMoreToACrowdWithEveryLevel) {
+    const EffectType type = GetParam();
+    float weaker = 0;
+    for (int level = 1; level <= 4; ++level) {
+        learn(type);
+        const float done = fightCrowd(type);
+        EXPECT_GT(done, std::exchange(weaker, done)) << "level " << level;
     }
 }
 
@@ -144,6 +172,21 @@ TEST_P(EachMapSkill, LeavesNothingBehindForTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Skills, EachMapSkill, testing::ValuesIn(map_skills),
                          [](const auto& each) { return enumName(each.param); });
+
+TEST_F(SpecialSkills, AnImmuneMonsterIsNeitherHurtNorThrownBack) {
+    // The plague is left out: its sickness knows no defense.
+    for (const EffectType type : {AirAttack, Meteor, Frost, Teleport, Bees}) {
+        learn(type);
+        const Ref<HitMe> frog = spawn("Frog", arena);
+        frog->defenses = {{Force, 1}, {VexingForce, 1}, {Magic, 1}, {Teleport, 1}};
+        const int start = frog->my_ai->Path.at(0).ID;
+        cast(type, pointOnPath(arena + 0.03f));
+        runFor(4);
+        EXPECT_EQ(frog->getHP(), 1) << enumName(type);
+        EXPECT_TRUE(type != Teleport || frog->my_ai->Path.at(0).ID > start);
+        kill(*frog);
+    }
+}
 
 TEST_F(SpecialSkills, AMeteorThrowsLightAndHeavyAlikeAndEarnsForItsHero) {
     learn(Meteor);
@@ -235,6 +278,15 @@ TEST_F(SpecialSkills, RenewHealsAHurtCastleByItselfAtEveryLevel) {
     }
 }
 
+TEST_F(SpecialSkills, RenewAnswersEveryNewWound) {
+    learn(Renew);
+    for (int wound = 0; wound < 3; ++wound) {
+        level().AdjustHealth(-0.05f);
+        runFor(8);
+        EXPECT_EQ(level().health, level().max_health) << wound;
+    }
+}
+
 TEST_F(SpecialSkills, ArchitectLowersPricesUntilTheLevelIsLeft) {
     const auto price = [] { return Central::Instance->getToy("vexing_tower")->cost_type->amount; };
     const float full = price();
@@ -292,33 +344,57 @@ TEST_F(SpecialSkills, TheRosterHoldsFourAndRechargesOnlyWhileTheGameRuns) {
     EXPECT_FALSE(isShown("skill_Meteor"));
 }
 
-TEST_F(SpecialSkills, OtherCloudsCanTakeOverASlot) {
-    learn(Teleport);
-    slot(Teleport).my_interactable = find("tiny_cloud").get<TinyCloud>();
-    EXPECT_LT(fight(Teleport).way, -5);
+/// The clouds that only the developer controls cast.
+class SpareClouds : public SpecialSkills {
+protected:
+    void SetUp() override {
+        options.developer = true;
+        SpecialSkills::SetUp();
+    }
+};
 
-    const Ref<EffectCloud> panic = slot(EMP).get<EffectCloud>();
-    panic->effect_type = Teleport;
-    panic->rune_type = RuneType::Vexing;
-    panic->cloud_type = EffectCloudType::PanicAttack;
-    slot(Teleport).my_interactable = panic;
-    EXPECT_LT(fight(Teleport).way, -5);
-    EXPECT_EQ(slot(Teleport).getState(), StateType::Yes);
+TEST_F(SpareClouds, ATinyCloudThrowsMonstersBack) {
+    const Ref<HitMe> frog = spawn("Frog", arena);
+    const int start = frog->my_ai->Path.at(0).ID;
+    tap("try_tiny_cloud");
+    tapAt(pointOnPath(arena));
+    runFor(3);
+    EXPECT_LT(frog->my_ai->Path.at(0).ID, start - 5);
 }
 
-TEST_F(SpecialSkills, ASentientCloudSendsAZoneAfterEachGroupUntilItIsDead) {
-    learn(Bees);
-    slot(Bees).my_interactable = find("sentient_cloud").get<SentientCloud>();
-    const std::array groups{spawn("Bird", 0.1f), spawn("Bird", 0.7f)};
+TEST_F(SpareClouds, AShortCircuitCloudSuspendsTheGadgetsInsideIt) {
+    const Ref<HitMe> inside = spawn("Ghost", arena);
+    const Ref<HitMe> outside = spawn("Ghost", 0.05f);
+    tap("try_effect_cloud");
+    tapAt(pointOnPath(arena));
+    runFor(0.8f);
+    screenshot("short_circuit_cloud");
+    EXPECT_GT(inside->enemy_tech.at(0)->disabled_timer, 0);
+    EXPECT_LE(outside->enemy_tech.at(0)->disabled_timer, 0);
+}
+
+TEST_F(SpareClouds, ASentientCloudNeedsItsHeroAndHuntsEachGroupUntilItIsDead) {
+    const SentientCloud& cloud = *find("sentient_cloud").get<SentientCloud>();
+    tap("try_sentient_cloud");
+    EXPECT_FALSE(cloud.am_active);
+
+    hero(RuneType::Vexing);
+    const std::array groups{spawn("Bird", 0.1f), spawn("Bird", 0.5f)};
     for (HitMe* bird : groups) bird->setInitMass(5000);
-    cast(Bees, {});
-    runFor(4);
+    tap("try_sentient_cloud");
+    tapAt({});
+    EXPECT_NE(cloud.getCluster(groups[0]->object().id()), cloud.getCluster(groups[1]->object().id()));
     EXPECT_EQ(inPlay<Lava>().size(), 2U);
-    for (const HitMe* bird : groups) EXPECT_LT(bird->getHP(), 1);
+    EXPECT_TRUE(waitUntil([&] { return groups[0]->getHP() < 1 && groups[1]->getHP() < 1; }, 10));
+    screenshot("sentient_cloud");
 
     kill(*groups[0]);
     runFor(0.6f);
     EXPECT_EQ(inPlay<Lava>().size(), 1U);
+
+    tap("try_sentient_cloud");
+    startLevel(2);
+    EXPECT_FALSE(cloud.am_active);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/zoo.h"
+#include "platform/audio/audio.h"
+#include "platform/drawing/sprite_renderer.h"
 #include "saves/records/island_saver.h"
 #include "screens/selection/monitor.h"
 #include "stats/inventory.h"
@@ -51,6 +53,38 @@ TEST_F(ToyTest, ATowerIsPaidForAndEarnsAndFightsOnlyOnceItStands) {
     EXPECT_GT(damageTo(monster), 0);
     EXPECT_GT(toy.my_tower_stats->hits, 0);
     EXPECT_GT(toy.rune->dmg_xp, 0);
+}
+
+TEST_F(ToyTest, SelectingATowerSoundsNoError) {
+    buildTower("sensible_tower", 4);
+    runFor(2);
+    tap(island(4).object());
+    EXPECT_TRUE(find("select_island").get<AudioSource>()->isPlaying());
+    EXPECT_FALSE(find("error_click").get<AudioSource>()->isPlaying());
+}
+
+TEST_F(ToyTest, AnArmedExperiencePotionMarksWhichTowersCanTakeIt) {
+    const Toy& eager = buildTower("sensible_tower", 2);
+    const Toy& full = buildTower("vexing_tower", 3);
+    eager.rune->setMaxLevel(3);
+    full.rune->setMaxLevel(0);
+    const auto marks = [](const Toy& toy) {
+        return std::pair(toy.building->highlighted_sprite->enabled(), toy.building->highlighted_sprite_no->enabled());
+    };
+    level().my_inventory->AddWish(WishType::MoreXP, 1, 1);
+    beginTower("airy_tower", 4);
+    beginTower("sensible_city", 5);
+    beginTower("modulator", 6);
+    runFor(0.6f);
+    screenshot("towers_construction");
+
+    tap("potion_1");
+    EXPECT_EQ(marks(eager), std::pair(true, false));
+    EXPECT_EQ(marks(full), std::pair(false, true));
+    screenshot("towers_experience_marks");
+    tap("potion_1");
+    EXPECT_EQ(marks(eager), std::pair(false, false));
+    EXPECT_EQ(marks(full), std::pair(false, false));
 }
 
 TEST_F(ToyTest, SellingRefundsOnceAndNeverWhatAResetGaveBack) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/widgets/image.h"
+#include "towers/tower_visual.h"
 
 namespace ombrevale {
 
@@ -26,9 +27,7 @@ const TowerSpriteList* AssetVisualStore::getList(RuneType rune_type, ToyType toy
 
 const TowerSprite* AssetVisualStore::getSprite(const TowerSpriteList* list, bool upgrade, TowerSpriteType type) {
     if (!list) return nullptr;
-    for (const TowerSprite& stage : upgrade ? list->upgrade_list : list->regular_list) {
-        if (stage.type == type) return &stage;
-    }
+    if (const TowerSprite* stage = TowerVisual::getSprite(upgrade ? list->upgrade_list : list->regular_list, type)) return stage;
     return type > TowerSpriteType::Basic ? getSprite(list, upgrade, TowerSpriteType::Basic) : nullptr;
 }
 

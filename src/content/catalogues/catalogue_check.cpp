@@ -34,7 +34,8 @@ void checkMonsters(const AssetVisualStore& pictures) {
 
 void checkTowers(const AssetVisualStore& pictures) {
     for (const ToyID& kind : TowerStore::allKinds()) {
-        if (kind.rune_type == RuneType::Castle) continue;  // Its picture comes with the landscape.
+        // Their picture comes with the landscape.
+        if (kind.rune_type == RuneType::Castle || kind.rune_type == RuneType::FakeCastle) continue;
         if (!pictures.getSprite(kind.rune_type, kind.toy_type, TowerSpriteType::Basic, false)) {
             Log::fault(fmt::format("AssetVisualStore: {} has no Basic picture", kind.toString()));
         }

@@ -35,8 +35,7 @@ void Effect_Button::onEnable() {
     fading_out = false;
     velocity = first_velocity;
     max_height = Peripheral::Instance->tileSize * ceiling_in_tiles;
-    direction.x = towardsMiddle(position().x);
-    direction.y = towardsMiddle(position().y);
+    direction = {x_direction(), y_direction()};
 
     const float size = 0.4f + 0.1f * ItemStore::getWishEffect(stats.type, stats.strength);
     my_transform->setLocalScale({size, size, 1});
@@ -56,6 +55,22 @@ void Effect_Button::update() {
         globalTweener->sizeScaleTween(false, fade_time);
     }
     timer += Time::realDelta();
+}
+
+float Effect_Button::x_direction() const {
+    return towardsMiddle(position().x);
+}
+
+float Effect_Button::y_direction() const {
+    return towardsMiddle(position().y);
+}
+
+Routine Effect_Button::SlowMe() {
+    constexpr float seconds_per_step = 0.02f;
+    for (;;) {
+        drift();
+        co_await WaitForRealSeconds{seconds_per_step};
+    }
 }
 
 void Effect_Button::drift() {

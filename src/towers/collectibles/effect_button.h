@@ -21,6 +21,8 @@ public:
     void Init(WishType type, float strength);
     /// Collects it.
     void OnInput();
+    /// Keeps it drifting by the real clock, through a pause too.
+    Routine SlowMe();
 
     void onPointerClick(const PointerEvent& event) override;
 
@@ -28,6 +30,8 @@ private:
     void onEnable() override;
     void update() override;
 
+    float x_direction() const;
+    float y_direction() const;
     void drift();
     void DiePretty();
 

@@ -16,7 +16,10 @@ void Regenerate_Fake_Button::onCreate() {
 void Regenerate_Fake_Button::onHealthChanged(float /*health*/, bool /*visual*/) {
     if (!button || !button->my_button->interactable || !button->my_special) return;
     const SpecialSkill& slot = *button->my_special;
-    if (!slot.my_interactable->am_active && slot.skill && slot.skill->level > 0) button->OnClick();
+    if (slot.my_interactable->am_active || !slot.skill || slot.skill->level <= 0) return;
+    // The last healing left it selected, and a press would only let go of it.
+    button->CancelButton();
+    button->OnClick();
 }
 
 }  // namespace ombrevale

@@ -22,7 +22,7 @@ public:
     void TurnMeOn() { am_enabled = true; }
 
     /// Whether one of the monsters bears that name.
-    static bool contains(const std::vector<Ref<HitMe>>& monsters, std::string_view name) {
+    static bool _contains(const std::vector<Ref<HitMe>>& monsters, std::string_view name) {
         return std::ranges::any_of(monsters, [name](const HitMe* each) { return each && each->object().name == name; });
     }
 };

@@ -35,12 +35,16 @@ void Meteor::Activate(const StatBit& skill) {
 }
 
 void Meteor::cast(Vec2 tap) {
+    Fire(tap);
+    spend(EffectType::Meteor);
+}
+
+void Meteor::Fire(Vec2 tap) {
     if (const Ref<Lava> zone = makeZone(meteor_lava, EffectType::Meteor, {tap, 0}, lava_size, lava_life)) {
         zone->SetFactor(1);
         for (HitMe* victim : zone->GetVictims()) throwClear(*victim, tap);
         report(EffectType::Meteor, tap);
     }
-    spend(EffectType::Meteor);
 }
 
 }  // namespace ombrevale

@@ -17,6 +17,7 @@ public:
 
 private:
     void cast(Vec2 tap) override;
+    void Fire(Vec2 tap);
 
     float lava_life = 0;
     float lava_size = 0;

@@ -32,31 +32,49 @@ void PlagueSummoner::Activate(const StatBit& skill) {
 }
 
 void PlagueSummoner::cast(Vec2 /*tap*/) {
-    const int count = std::min(floorToInt(values_.at(Victims)), Peripheral::Instance->targets.max_count);
-    if (count <= 0) {
+    if (Fire()) {
+        spend(EffectType::Plague);
+    } else {
         refuse(EffectType::Plague);
-        return;
     }
-    for (HitMe* victim : pickVictims(count)) {
-        initLava(*victim, Random::real(values_.at(LeastDamage), values_.at(MostDamage)));
+}
+
+bool PlagueSummoner::Fire() {
+    const MyArray<HitMe>& targets = Peripheral::Instance->targets;
+    const int count = std::min(floorToInt(values_.at(Victims)), targets.max_count);
+    if (count <= 0) return false;
+
+    // A hit can kill, and so change the slots.
+    std::vector<Ref<HitMe>> victims;
+    for (const int slot : pickSlots(count)) victims.push_back(targets[slot]);
+    for (HitMe* victim : victims) {
+        initLava(*victim, getDamage());
         weaken(*victim);
     }
     report(EffectType::Plague);
-    spend(EffectType::Plague);
+    return true;
 }
 
-std::vector<Ref<HitMe>> PlagueSummoner::pickVictims(int count) const {
+std::vector<int> PlagueSummoner::pickSlots(int count) {
     const MyArray<HitMe>& targets = Peripheral::Instance->targets;
-    std::vector<Ref<HitMe>> victims;
-    for (int redraws = 0; std::ssize(victims) < count && redraws <= redraw_budget;) {
-        const Ref<HitMe> drawn = targets[Random::integer(0, targets.max_count)];
-        if (drawn && drawn->isAlive() && std::ranges::count(victims, drawn.get(), &Ref<HitMe>::get) == 0) {
-            victims.push_back(drawn);
+    std::vector<int> chosen;
+    for (int redraws = 0; std::ssize(chosen) < count && redraws <= redraw_budget;) {
+        const int slot = Random::integer(0, targets.max_count);
+        if (targets[slot] && targets[slot]->isAlive() && !already_selected(chosen, slot)) {
+            chosen.push_back(slot);
         } else {
             ++redraws;
         }
     }
-    return victims;
+    return chosen;
+}
+
+bool PlagueSummoner::already_selected(const std::vector<int>& chosen, int slot) {
+    return std::ranges::find(chosen, slot) != chosen.end();
+}
+
+float PlagueSummoner::getDamage() const {
+    return Random::real(values_.at(LeastDamage), values_.at(MostDamage));
 }
 
 void PlagueSummoner::initLava(HitMe& monster, float percent) {

@@ -17,7 +17,11 @@ public:
 
 private:
     void cast(Vec2 tap) override;
-    std::vector<Ref<HitMe>> pickVictims(int count) const;
+    /// False when no monster has come yet.
+    bool Fire();
+    static std::vector<int> pickSlots(int count);
+    static bool already_selected(const std::vector<int>& chosen, int slot);
+    float getDamage() const;
     /// Hangs a zone on a monster whose damage grows with the monster's full health.
     void initLava(HitMe& monster, float percent);
     void weaken(HitMe& monster);

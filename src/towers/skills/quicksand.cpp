@@ -20,11 +20,15 @@ void Quicksand::Activate(const StatBit& skill) {
 }
 
 void Quicksand::cast(Vec2 tap) {
+    Fire(tap);
+    spend(EffectType::Frost);
+}
+
+void Quicksand::Fire(Vec2 tap) {
     if (const Ref<Lava> zone = makeZone(attack_lava, EffectType::Frost, {tap, 0}, lava_size, lava_life)) {
         zone->SetFactor(1);
         report(EffectType::Frost, tap);
     }
-    spend(EffectType::Frost);
 }
 
 }  // namespace ombrevale

@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "saves/records/mine_saver.h"
 #include "screens/selection/monitor.h"
+#include "services/tracker.h"
 #include "stats/fixed_skills.h"
 #include "towers/weapons/arrow.h"
 #include "towers/weapons/arrow_name.h"
@@ -27,11 +28,7 @@ constexpr float scatter_per_mine = 0.05f;
 constexpr float least_scatter = 0.1f;
 constexpr float drift_per_mine = 0.05f;
 constexpr float endless = -1;
-
-float distanceToSegment(Vec2 a, Vec2 b, Vec2 point) {
-    const Vec2 along = (b - a).normalized();
-    return distance(a + along * std::clamp(dot(point - a, along), 0.0f, distance(a, b)), point);
-}
+constexpr float seconds_between_clean_ups = 5;
 
 void highlightPaths(bool on) {
     if (Monitor::Instance) Monitor::Instance->setHighlightedPath(on, false);
@@ -43,9 +40,14 @@ void Totems::DefineBasics(const StatBit& skill) {
     const std::vector<float> values = skill.getStats();
     bullets = roundToInt(values.at(MinesPerCast));
     max_bullets = roundToInt(values.at(MostMines));
+    level = skill.level;
+    getStatSum(values.at(Damage));
+}
+
+void Totems::getStatSum(float damage) {
     my_firearm = heroFirearm(RuneType::Vexing);
-    const auto sting = fixedSkill(EffectType::VexingForce, values.at(Damage));
-    sting->level = skill.level;
+    const auto sting = fixedSkill(EffectType::VexingForce, damage);
+    sting->level = level;
     stats = bundleOf(RuneType::Vexing, {sting}, 0);
 }
 
@@ -60,6 +62,11 @@ void Totems::Deactivate() {
     highlightPaths(false);
 }
 
+float Totems::GetClosestPointToNeighborDistance(Vec2 a, Vec2 b, Vec2 point) {
+    const Vec2 along = (b - a).normalized();
+    return distance(a + along * std::clamp(dot(point - a, along), 0.0f, distance(a, b)), point);
+}
+
 bool Totems::CheckLocation(Vec2 location) {
     const WaypointMultiPathfinder& pathfinder = *WaypointMultiPathfinder::Instance;
     for (int p = 0; p < std::ssize(pathfinder.paths); ++p) {
@@ -67,7 +74,8 @@ bool Totems::CheckLocation(Vec2 location) {
         if (!node) continue;
         if (distance(node->position2D(), location) <= road_reach) return true;
         for (const WaypointNode* neighbour : node->neighbors | std::views::take(2)) {
-            if (distanceToSegment(node->position2D(), neighbour->position2D(), location) <= road_reach) return true;
+            const float apart = GetClosestPointToNeighborDistance(node->position2D(), neighbour->position2D(), location);
+ if (apart <= road_reach) return true;
         }
     }
     return false;
@@ -79,11 +87,24 @@ void Totems::cast(Vec2 tap) {
         return;
     }
     Fire(tap);
-    report(EffectType::Bees, tap);
     spend(EffectType::Bees);
 }
 
 void Totems::Fire(Vec2 target) {
+    MakeSparkes(target);
+    report(EffectType::Bees, target);
+    stopAllRoutines();
+    startRoutine(CleanUp());
+}
+
+Routine Totems::CleanUp() {
+    while (totems.max_count > 0) {
+        co_await WaitForSeconds{seconds_between_clean_ups};
+        dropSpentMines();
+    }
+}
+
+void Totems::MakeSparkes(Vec2 target) {
     makeRoom();
     for (int mine = 0; mine < bullets; ++mine) {
         Vec2 direction;
@@ -128,13 +149,17 @@ std::vector<MineSaver> Totems::getSavers() {
     return savers;
 }
 
-void Totems::loadTotems(const std::vector<MineSaver>& savers) {
+void Totems::loadTotems(const std::optional<std::vector<MineSaver>>& savers) {
+    if (!savers) {
+        Tracker::ThrowNonFatal("Trying to load totems from a null saver!");
+        return;
+    }
     max_order = 0;
     if (!stats) return;
     dropSpentMines();
     // The hero may have come back only after the skill was bound.
     my_firearm = heroFirearm(RuneType::Vexing);
-    for (const MineSaver& saved : savers) {
+    for (const MineSaver& saved : *savers) {
         const Vec3 place{saved.x_pos, saved.y_pos, saved.z_pos};
         if (saved.arrowType == ArrowType::Totem) makeArrow(place, place, saved.lifetime, saved.order);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "flow/util/my_array.h"
 #include "towers/arrow_type.h"
 #include "towers/skills/map_skill.h"
@@ -26,11 +28,17 @@ public:
     static bool CheckLocation(Vec2 location);
     /// The mines on the map, oldest first.
     std::vector<MineSaver> getSavers();
-    void loadTotems(const std::vector<MineSaver>& savers);
+    void loadTotems(const std::optional<std::vector<MineSaver>>& savers);
 
 private:
     void cast(Vec2 tap) override;
+    void getStatSum(float damage);
+    /// The distance from a point to the segment from `a` to `b`.
+    static float GetClosestPointToNeighborDistance(Vec2 a, Vec2 b, Vec2 point);
     void Fire(Vec2 target);
+    /// Lays the mines of one cast.
+    void MakeSparkes(Vec2 target);
+    Routine CleanUp();
     void dropSpentMines();
     void makeRoom();
     void makeArrow(Vec3 from, Vec3 target, float lifetime, int order);

@@ -43,6 +43,7 @@ void Arrow::InitArrow(std::shared_ptr<StatSum> statsum, Vec3 target, float new_s
     if (type->runetype == RuneType::Sensible) rb->setMass(init_mass * type->getPrimary());
     if (diffuse) type->factor = diffuse->Init(type);
 
+    sprite_renderer->color.a = 1;
     myFirearm = firearm;
     myTarget = nullptr;
     myStaticTarget = target.xy();
@@ -55,6 +56,7 @@ void Arrow::InitArrow(std::shared_ptr<StatSum> statsum, Vec3 target, float new_s
 void Arrow::onEnable() {
     if (!alive) return;
     origin = position2D();
+    if (effect_explosion) effect_explosion->setOrigin(origin);
     seeking_ = seek_target;
     const Vec2 direction = getDirection();
     pointAlong(direction);
@@ -115,8 +117,19 @@ void Arrow::RegisterHit(Vec3 place) {
 }
 
 void Arrow::MakeMeDie(bool beautifully) {
-    if (!alive) return;
-    alive = false;
+    if (std::exchange(alive, false)) Die(beautifully);
+}
+
+void Arrow::MakeMeDieInstantly(bool beautifully) {
+    if (std::exchange(alive, false)) Explode(beautifully);
+}
+
+void Arrow::Die(bool beautifully) {
+    sprite_renderer->color.a = 0;
+    Explode(beautifully);
+}
+
+void Arrow::Explode(bool beautifully) {
     if (beautifully) Sparks(position2D());
     Zoo::Instance->returnObject(&object());
 }

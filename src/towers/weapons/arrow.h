@@ -49,7 +49,8 @@ public:
     void RegisterHit(Vec3 place);
     /// Returns it to its pool, `beautifully` with sparks.
     void MakeMeDie(bool beautifully);
-    void MakeMeDieInstantly(bool beautifully) { MakeMeDie(beautifully); }
+    /// The same, without fading its picture.
+    void MakeMeDieInstantly(bool beautifully);
 
     MineSaver getSaver() const;
 
@@ -61,6 +62,8 @@ private:
 
     void trackTarget();
     void pointAlong(Vec2 direction);
+    void Die(bool beautifully);
+    void Explode(bool beautifully);
     void Sparks(Vec2 place);
 
     Ref<RigidBody> rb;

@@ -11,13 +11,24 @@
 
 namespace ombrevale {
 
+void Effect_Explosion::setOrigin(Vec2 origin) {
+    from = origin;
+    setEnabled(true);
+}
+
 void Effect_Explosion::InitMe(const std::vector<float>& stats) {
+    if (arrow->myFirearm) from = arrow->myFirearm->position2D();
     strength = stats[0];
     radius = stats[1];
 }
 
 void Effect_Explosion::Explode() {
+    if (activeAndEnabled()) Boom();
+}
+
+void Effect_Explosion::Boom() {
     if (type == EffectType::Force && arrow->myFirearm) GetVictims();
+    DisableMe();
     arrow->MakeMeDie(true);
 }
 
@@ -31,7 +42,7 @@ void Effect_Explosion::GetVictims() {
     Toy& tower = *arrow->myFirearm->toy;
     const std::shared_ptr<StatSum> blast = tower.rune->GetStats(false)->getSubStatSum(EffectType::Explode_Force);
     blast->factor = blast_factor;
-    const Vec2 away = (centre - tower.position2D()).normalized();
+    const Vec2 away = (centre - from).normalized();
     for (const Ref<HitMe>& victim : victims) {
         tower.addXp(victim->HurtMe(*blast, nullptr, EffectType::Null), true);
         RigidBody& body = *victim->my_rigidbody;

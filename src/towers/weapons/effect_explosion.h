@@ -17,13 +17,20 @@ public:
     float radius = 0;
     Ref<Arrow> arrow;
 
+    /// Arms it for a flight from this point, which its victims are knocked away from.
+    void setOrigin(Vec2 origin);
+    /// Disarms it until the next flight.
+    void DisableMe() { setEnabled(false); }
     /// Takes its strength and radius from a skill.
     void InitMe(const std::vector<float>& stats);
     /// Blasts, and ends the arrow.
     void Explode();
 
 private:
+    void Boom();
     void GetVictims();
+
+    Vec2 from;
 
     DESCRIBE_FIELDS(Effect_Explosion, (), type, strength, radius, arrow)
 };

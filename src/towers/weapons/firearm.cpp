@@ -67,20 +67,26 @@ void Firearm::onUpgrade(EffectType type, int id, int /*level*/) {
     if (id != toy->rune->ID) return;
     switch (type) {
         case EffectType::Owl: CheckIfOwl(); break;
+        case EffectType::Range: updateRange(); break;
         case EffectType::ReloadTime:
             updateReloadTime();
             CheckIfRapidFireSkill();
             if (area_effector) area_effector->updatePulseTiming();
             break;
-        case EffectType::RapidFire: CheckIfRapidFireSkill(); break;
+        case EffectType::RapidFire:
+ CheckIfRapidFireSkill();
+ updateRange();
+ break;
         case EffectType::Laser: CheckIfLaser(); break;
         case EffectType::Sparkles: CheckIfSparklesSkill(); break;
         case EffectType::Critical: CheckIfCriticalSkill(); break;
-        case EffectType::Diffuse:
-        case EffectType::Focus: updateReloadTime(); break;
+        case EffectType::Diffuse: updateReloadTime(); break;
+        case EffectType::Focus:
+            updateReloadTime();
+            updateRange();
+            break;
         default: break;
     }
-    updateRange();
     updateArrowType();
     if (toy->my_animator) toy->my_animator->setType();
 }
@@ -132,6 +138,11 @@ void Firearm::setOwlArrows() {
 
 bool Firearm::isRapidFire() const {
     return current_arrow_name.type == ArrowType::RapidFire && rapid_fire;
+}
+
+Sprite Firearm::GetLaserMaterial() {
+    if (!laser_material) laser_material = Sprite::load("Materials/default_laser_material");
+    return laser_material;
 }
 
 void Firearm::CheckIfLaser() {

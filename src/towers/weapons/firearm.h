@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flow/time_name.h"
+#include "platform/drawing/sprite.h"
 #include "platform/scene/component.h"
 #include "stats/effect_type.h"
 #include "towers/weapons/arrow_name.h"
@@ -67,6 +68,7 @@ public:
     bool haveATarget() const;
     bool isRapidFire() const;
     bool isDiffuse() const { return current_arrow_name.type == ArrowType::Diffuse; }
+    Sprite GetLaserMaterial();
     Vec3 launchPoint() const { return arrow_origin ? arrow_origin->position() : position(); }
 
     // Each of these sets `myTarget`. The first chooses among the others.
@@ -120,6 +122,7 @@ private:
     void CalcAimPosition(Vec2 target);
 
     Ref<RapidFire> rapid_fire;
+    Sprite laser_material;
     float nextFireTime = 0;
     float previousFireTime = 0;
     int last_target = 0;

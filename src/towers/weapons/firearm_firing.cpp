@@ -1,4 +1,5 @@
 #include "flow/util/get.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "stats/rune.h"
@@ -44,7 +45,11 @@ void Firearm::DoTheThing() {
 }
 
 void Firearm::FireLaser() {
-    laser->SetTarget(myTarget);
+    if (myTarget && laser) {
+        laser->SetTarget(myTarget);
+    } else {
+        Log::error(myTarget ? "no laser\n" : "no target\n");
+    }
 }
 
 void Firearm::FireProjectile() {

@@ -39,6 +39,7 @@ void Laser::initStats(Firearm& weapon) {
 }
 
 void Laser::initLaser() {
+    line_renderer->sprite = firearm->GetLaserMaterial();
     if (!target_glow) target_glow = takeGlow("Sprites/laser_glow", object());
     if (!tower_glow) tower_glow = takeGlow("Sprites/tower_laser_glow", object());
     ResetLaser();

@@ -22,7 +22,7 @@ public:
     Ref<Object> myTarget;
 
     void initStats(Firearm& weapon);
-    /// Takes the glows from their pools, once.
+    /// Dresses the beam, and takes the glows from their pools.
     void initLaser();
     void SetTarget(Object* target);
     void NullTarget();

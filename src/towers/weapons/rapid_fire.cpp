@@ -19,7 +19,7 @@ void RapidFire::Init(const std::vector<float>& stats, float base_mass, int skill
 float RapidFire::GetTimeToNextArrow() {
     if (++current_arrow < arrows) return delta;
     current_arrow = 0;
-    // The period turns negative at very short reload times, which must not become a shot in every frame.
+    // The period turns negative at very short reload times, where the bursts run into one another.
     return std::max(delta, period - delta * static_cast<float>(arrows));
 }
 

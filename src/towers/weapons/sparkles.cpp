@@ -1,7 +1,5 @@
 #include "towers/weapons/sparkles.h"
 
-#include <array>
-
 #include "flow/util/get.h"
 #include "monsters/hit_me.h"
 #include "monsters/movement/ai.h"
@@ -15,14 +13,12 @@
 #include "towers/weapons/firearm.h"
 
 namespace ombrevale {
-namespace {
 
-constexpr float sparkle_alpha = 90.0f / 255;
-constexpr std::array colors{Color{0.4f, 1, 0, sparkle_alpha}, Color{0.7f, 0.3f, 1, sparkle_alpha},
-                            Color{0.4f, 0.3f, 1, sparkle_alpha}, Color{0, 0.6f, 1, sparkle_alpha},
-                            Color{0, 1, 1, sparkle_alpha}};
-
-}  // namespace
+void Sparkles::InitColors() {
+    constexpr float alpha = 90.0f / 255;
+    arrow_name = ArrowName{ArrowType::Sparkle};
+    colors = {{0.4f, 1, 0, alpha}, {0.7f, 0.3f, 1, alpha}, {0.4f, 0.3f, 1, alpha}, {0, 0.6f, 1, alpha}, {0, 1, 1, alpha}};
+}
 
 void Sparkles::initStats(const StatBit& skill, int tower_id) {
     enum Entry : std::size_t { Bullets, Seconds, Damage, FinisherChance, FinisherBullets };
@@ -40,6 +36,7 @@ void Sparkles::initStats(const StatBit& skill, int tower_id) {
     my_statsum = std::make_shared<StatSum>(0, 0, std::move(skills), RuneType::Sensible);
     my_statsum->towerID = tower_id;
     setActive(true);
+    if (colors.empty()) InitColors();
 }
 
 void Sparkles::YesUpdate() {
@@ -73,7 +70,7 @@ void Sparkles::MakeSparkes(HitMe& monster) {
         if (!arrow) return;
         arrow->myFirearm = my_firearm;
         arrow->sourceID = monster.object().id();
-        arrow->sprite_renderer->color = colors[Random::integer(0, colors.size())];
+        arrow->sprite_renderer->color = colors[Random::integer(0, static_cast<int>(colors.size()))];
         arrow->object().setActive(true);
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "monsters/modifiers/modifier.h"
+#include "platform/core/color.h"
 #include "towers/weapons/arrow_name.h"
 
 namespace ombrevale {
@@ -25,9 +27,11 @@ public:
     void SafeDisable() override;
 
 private:
+    void InitColors();
     void MakeSparkes(HitMe& monster);
 
-    ArrowName arrow_name{ArrowType::Sparkle};
+    ArrowName arrow_name;
+    std::vector<Color> colors;
     std::shared_ptr<StatSum> my_statsum;
     int bullets = 0;
     float fire_time = 0;
