@@ -13,6 +13,7 @@
 #include "stats/inventory.h"
 #include "stats/rune.h"
 #include "stats/skill_master.h"
+#include "stats/special_skill.h"
 #include "stats/unit_stats.h"
 #include "stats/wish.h"
 #include "towers/building.h"
@@ -31,6 +32,24 @@ constexpr float attack_poll = 0.5f;
 constexpr float potion_poll = 0.2f;
 constexpr float pause_after_potion = 0.3f;
 constexpr float potion_patience = 2;
+
+bool suits(const Island_Button& island, const unitStats& kind) {
+    return kind.island_type == IslandType::Either || kind.island_type == island.island_type;
+}
+
+/// The harder difficulties flip islands at random, so a script cannot know where it will need a modulator.
+void modulate(Island_Button& island) {
+    const auto modulator = Central::Instance->getToy(RuneType::Modulator, ToyType::Normal);
+    if (!FakePlayer::canBuildTower(modulator, false)) return;
+    Ref<Toy> built;
+    Peripheral::Instance->makeToy(modulator->name, island, true, built, false);
+}
+
+/// Learned, taken along, recharged, and with its hero in the level: what its button asks of a person.
+bool canCast(EffectType type) {
+    const Ref<SpecialSkill> skill = Peripheral::Instance->my_skillmaster->getSkill(type);
+    return skill && skill->getState() == StateType::Yes;
+}
 
 }  // namespace
 
@@ -118,6 +137,10 @@ bool FakePlayer::AttemptBuilt(BuildTower& tower) {
     const Ref<Island_Button> island = tower.findIsland();
     const bool forced = force_all_towers || tower.force;
     if (tower.done || !island || island->isBlocked() || !canBuildTower(kind, forced)) return false;
+    if (!forced && !suits(*island, *kind)) {
+        modulate(*island);
+        return false;
+    }
 
     Ref<Toy> built;
     if (!Peripheral::Instance->makeToy(kind->name, *island, !forced, built, false) || !built) return false;
@@ -151,7 +174,7 @@ void FakePlayer::attemptUpgrade(TowerUpgrade& step) {
     const BuildTower& order = towers[step.tower_id];
     const Ref<Island_Button> island = order.findIsland();
     const Toy* tower = island && island->isBlocked() ? island->my_toy.get() : nullptr;
-    if (!tower || tower->building->construction_in_progress) return;
+    if (!order.done || !tower || tower->building->construction_in_progress) return;
 
     const bool forced = step.force || force_all_upgrades;
     if (!forced && tower->rune->CanUpgrade(step.effect_type, order.toy_id.rune_type) != StateType::Yes) return;
@@ -216,7 +239,7 @@ Routine FakePlayer::SimulateSpecialAttacks() {
     for (FakeSpecialAttack& attack : special_attacks) {
         while (!attack.done) {
             co_await WaitForSeconds{attack_poll};
-            if (attack.wave_start_time >= Moon::Instance->TIME) continue;
+            if (attack.wave_start_time >= Moon::Instance->TIME || !canCast(attack.type)) continue;
             Peripheral::Instance->my_skillmaster->SimulateSkill(attack.positions, attack.type);
             co_await WaitForSeconds{pause_after_move};
             attack.done = true;
