@@ -224,7 +224,7 @@ TEST_F(SaveFile, PremadeGamesAreCheckedBeforeTheyReplaceASlot) {
     for (int index = 0; index <= Central::last_level; ++index) {
         ASSERT_TRUE(saver().CopyPremadeSaveGame(0, saver().preloaded_games.at(index))) << index;
         selectSlot();
-        EXPECT_EQ(central().getMaxLevel(), index);
+        EXPECT_EQ(central().getMaxLevel(), std::max(index, 1));  // The first level is premade as a replay.
     }
     saver().preloaded_games = {"slot0"};
     EXPECT_FALSE(saver().DumpPremadeSaveGames());

@@ -47,7 +47,7 @@ void modulate(Island_Button& island) {
 
 /// Learned, taken along, recharged, and with its hero in the level: what its button asks of a person.
 bool canCast(EffectType type) {
-    const Ref<SpecialSkill> skill = Peripheral::Instance->my_skillmaster->getSkill(type);
+    const Ref<SpecialSkill> skill = Peripheral::Instance->my_skillmaster->_getSkill(type);
     return skill && skill->getState() == StateType::Yes;
 }
 
