@@ -7,6 +7,8 @@
 #include "app/check.h"
 #include "devtools/autoplay/autoplay.h"
 #include "devtools/balancing/wave_report.h"
+#include "devtools/bench/bench_run.h"
+#include "devtools/replay/replay.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 
@@ -24,7 +26,7 @@ int check(Engine& /*engine*/) {
 }
 
 int conclude(const RunReport& report) {
-    fmt::print("{}\n", report.toJsonLine());
+    fmt::print("{}{}\n", report.comparison, report.toJsonLine());
     return report.exitStatus();
 }
 
@@ -38,15 +40,33 @@ void addLevelOptions(CLI::App& tool, int& level, Difficulty& difficulty) {
         ->transform(CLI::IsMember({"Normal", "Hard", "Insane"}, CLI::ignore_case));
 }
 
+/// Makes `tool` play a level by the request that is answered, which the caller binds to the tool's options.
+template <class Request>
+Request& playsALevel(CLI::App& tool, Command& command) {
+    const auto request = std::make_shared<Request>();
+    tool.callback([request, &command] { command = [request](Engine& engine) { return conclude(request->run(engine)); }; });
+    return *request;
+}
+
 void addAutoplay(CLI::App& app, Command& command) {
-    const auto autoplay = std::make_shared<Autoplay>();
     CLI::App& tool = *app.add_subcommand("autoplay", "Let a scripted player play a level");
-    addLevelOptions(tool, autoplay->level, autoplay->difficulty);
-    tool.add_option("--script", autoplay->scripts, "Instead of the level's own; several run as a batch")
+    auto& autoplay = playsALevel<Autoplay>(tool, command);
+    addLevelOptions(tool, autoplay.level, autoplay.difficulty);
+    tool.add_option("--script", autoplay.scripts, "Instead of the level's own; several run as a batch")
         ->option_text("FILE|none")
         ->allow_extra_args(false);
-    tool.callback(
-        [autoplay, &command] { command = [autoplay](Engine& engine) { return conclude(autoplay->run(engine)); }; });
+}
+
+void addReplay(CLI::App& app, Command& command) {
+    CLI::App& tool = *app.add_subcommand("replay", "Replay a level from an analytics file");
+    auto& replay = playsALevel<Replay>(tool, command);
+    tool.add_option("FILE", replay.file, "Such as analytics.csv in the game's data folder")->required();
+    tool.add_option("--run", replay.play_through, "Which of its play-throughs, counting from 0 (the last)")->option_text("N");
+}
+
+void addLineUp(CLI::App& app, Command& command) {
+    CLI::App& tool = *app.add_subcommand("lineup", "Compare a line-up of towers on the test bench");
+    tool.add_option("NAME", playsALevel<BenchRun>(tool, command).line_up, "Such as RapidFire or Laser")->required();
 }
 
 void addWaves(CLI::App& app, EngineOptions& options, Command& command) {
@@ -70,6 +90,8 @@ void addCommands(CLI::App& app, EngineOptions& options, Command& command) {
         command = check;
     });
     addAutoplay(app, command);
+    addReplay(app, command);
+    addLineUp(app, command);
     addWaves(app, options, command);
 }
 

@@ -72,12 +72,27 @@ void LevelRun::openPremadeGame(int level) {
     waitFor([] { return isIn(GameState::LevelList); }, "The level list");
 }
 
+void LevelRun::openTestGame() {
+    Central& central = *Central::Instance;
+    central.game_saver->DeleteSaveGame(slot);
+    central.game_saver->SelectSaveGame(slot);
+    central.level_list->test_mode = true;
+}
+
 void LevelRun::enter(int level, Difficulty difficulty) {
     Central& central = *Central::Instance;
     if (!central.setCurrentLevel(level)) throw DataError(fmt::format("This game has not reached level {}.", level));
     central.getLevel(level)->difficulty = difficulty;
     central.changeState(GameState::Loading, "NewLevel");
-    waitFor([] { return isIn(GameState::InGame); }, fmt::format("Level {}", level));
+    waitForLevel();
+}
+
+void LevelRun::waitForLevel() {
+    waitFor([] { return isIn(GameState::InGame); }, fmt::format("Level {}", Central::Instance->current_lvl));
+}
+
+bool LevelRun::isOver() {
+    return isIn(GameState::Won) || isIn(GameState::Lost);
 }
 
 RunReport LevelRun::play(const std::function<bool()>& finished) {
@@ -92,7 +107,7 @@ RunReport LevelRun::play(const std::function<bool()>& finished) {
             Terminal::showProgress(fmt::format("Wave {} of {}, health {}", report.waves, Moon::Instance->GetWaveCount(), report.health));
         }
         report.stalled = Time::real() - last_progress > longest_wave;
-        return report.stalled || (finished ? finished() : isIn(GameState::Won) || isIn(GameState::Lost));
+        return report.stalled || (finished ? finished() : isOver());
     });
     Terminal::showProgress("");
 

@@ -20,6 +20,7 @@ struct RunReport {
     float game_seconds = 0;
     int errors = 0;
     bool stalled = false;
+    std::string comparison;  ///< A line for each tower of each snapshot that the run took.
 
     std::string toJsonLine() const;
     int exitStatus() const { return errors > 0 || stalled ? 1 : 0; }
@@ -41,8 +42,14 @@ public:
 
     /// From the title screen to the level list, with the premade game of that level in the tools' slot.
     void openPremadeGame(int level);
+    /// To the level list in test mode, with a new game in the tools' slot.
+    static void openTestGame();
     /// From the level list into the level.
     void enter(int level, Difficulty difficulty);
+    /// Runs the loading that is under way.
+    void waitForLevel();
+    /// Whether the level is won or lost.
+    static bool isOver();
     /// Plays until `finished` says so or, without it, until the level is won or lost; or until nothing moves any more.
     RunReport play(const std::function<bool()>& finished = {});
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/catalogues/level_mod.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/central.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"

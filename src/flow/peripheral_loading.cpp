@@ -1,6 +1,7 @@
 #include "content/levels/fancy_loader.h"
 #include "content/levels/legacy/loader.h"
 #include "controls/runes/level_list_toy_button_driver.h"
+#include "devtools/bench/game_stat_collector.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
@@ -77,6 +78,7 @@ bool Peripheral::Load(const Level& level) {
     Init();
     Moon::Instance->rewind();
     Moon::Instance->Waves.clear();
+    if (GameStatCollector::Instance) GameStatCollector::Instance->Init();
     difficulty = Central::Instance->getCurrentDifficultyLevel();
     arrows_transform = Scene::find("Arrows");
     if (!Monitor::Instance || !Monsters_Bucket::Instance || !arrows_transform) {

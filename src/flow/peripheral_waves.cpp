@@ -1,5 +1,5 @@
 #include "content/events/event_overseer.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/noisemaker.h"

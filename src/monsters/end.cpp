@@ -1,6 +1,6 @@
 #include "monsters/end.h"
 
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/peripheral.h"
 #include "monsters/body.h"
 #include "monsters/dog_tag.h"

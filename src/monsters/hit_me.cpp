@@ -1,7 +1,7 @@
 #include "monsters/hit_me.h"
 
 #include "controls/visuals/play_n_pause.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/moon.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"

@@ -3,7 +3,7 @@
 #include "content/events/reward_overseer.h"
 #include "devtools/autoplay/fake_player.h"
 #include "devtools/autoplay/fake_runner.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
@@ -106,7 +106,7 @@ void beginLevel(SaveGame& game) {
     Tracker::Log(PlayerEvent::LoadGame, false,
                  {{"attribute_1", enumName(Peripheral::Instance->difficulty) + "|BeginningOfLevel"},
                   {"attribute_2", Get::getCarryOverInventory()}},
-                 {{"metric_1", static_cast<float>(persistent.current_level)}});
+                 {{"metric_1", static_cast<float>(Central::Instance->current_lvl)}});
 
     Central::Instance->updateCost();
     Moon::Instance->SetWave(0, 0);

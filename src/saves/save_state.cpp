@@ -7,7 +7,7 @@
 #include "content/levels/level.h"
 #include "devtools/autoplay/fake_player.h"
 #include "devtools/autoplay/fake_runner.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"

@@ -4,7 +4,7 @@
 #include "platform/widgets/text.h"
 #include "controls/buttons/ff_button.h"
 #include "controls/items/toy_scroll_driver.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/catalogues/level_mod.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/peripheral.h"
 #include "stats/rune.h"
 

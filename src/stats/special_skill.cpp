@@ -114,6 +114,7 @@ void SpecialSkill::Reset() {
 }
 
 void SpecialSkill::Simulate(const std::vector<Vec2>& positions) {
+    if (!skill || !my_interactable) return Log::error("Cannot cast " + enumName(type) + ", which no hero has learned\n");
     Peripheral::Instance->ChangeTime(TimeScale::Normal);
     my_interactable->Activate(*skill);
     my_interactable->Simulate(positions);

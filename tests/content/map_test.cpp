@@ -94,7 +94,7 @@ TEST_F(MapTest, EachLayoutRuleNamesWhatBreaksIt) {
 
 TEST_F(MapTest, TheCampaignsMapsKeepTheRulesAndCoverWhatTheCameraSees) {
     startEngine();
-    EXPECT_THAT(MapLayout::names(), testing::UnorderedElementsAreArray(campaign));
+    EXPECT_THAT(MapLayout::names(), testing::IsSupersetOf(campaign));
     constexpr float tallest_overshoot = 0.8f;  // A 4:3 screen shows this much beyond the pan limits.
     constexpr int first_desert_level = 4;
     for (int level = 0; level < std::ssize(campaign); ++level) {

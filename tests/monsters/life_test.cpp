@@ -1,5 +1,5 @@
 #include "content/catalogues/enemy_store.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/zoo.h"
 #include "monsters/body.h"
 #include "monsters/pathfinding/waypoint_multi_pathfinder.h"
@@ -67,7 +67,6 @@ TEST_F(MonsterLife, CostsTheCastleOneHealthEvenWhenKnockedOutAndBackIn) {
 
 TEST_F(MonsterLife, NeitherPaysNorHurtsWhileWavesAreBalanced) {
     startLevel(1);
-    if (!LevelBalancer::Instance) Scene::create("balancer")->add<LevelBalancer>();
     LevelBalancer::Instance->am_enabled = true;
     const std::pair before{level().health, level().dreams};
     kill(*spawn("Soldier"));

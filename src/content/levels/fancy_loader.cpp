@@ -2,6 +2,7 @@
 
 #include "content/catalogues/level_mod.h"
 #include "content/levels/init_level.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
@@ -97,6 +98,7 @@ void FancyLoader::LoadWaves(const InitLevel& level, Difficulty difficulty) {
     const float time_multiplier = Peripheral::Instance->getLevelMod()->wave_time_multiplier;
     Moon::Instance->Waves.clear();
     for (const InitWave& written : waves) Moon::Instance->AddWave(makeWave(written, time_multiplier));
+    if (LevelBalancer::isOn()) LevelBalancer::Instance->adoptWaves();
 }
 
 }  // namespace ombrevale

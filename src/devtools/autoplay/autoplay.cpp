@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "content/levels/level.h"
 #include "devtools/autoplay/fake_player.h"
 #include "devtools/autoplay/fake_runner.h"
@@ -32,8 +34,10 @@ void requireKnownNames(const FakePlayer& player, const Json& script) {
     }
 }
 
-Ref<FakePlayer> makePlayer(const Json& script) {
+Ref<FakePlayer> makePlayer(const Json& script, const std::string& file) {
     const Ref<FakePlayer> player = Scene::create("fake_player", &FakeRunner::Instance->object())->add<FakePlayer>();
+    // So that the snapshots of a batch do not replace each other.
+    player->snapshot_filename = std::filesystem::path(file).stem();
     readJson(script, *player);
     requireKnownNames(*player, script);
     return player;
@@ -42,6 +46,7 @@ Ref<FakePlayer> makePlayer(const Json& script) {
 /// A player that loses never takes its snapshot, and must not hold up the rest of the batch.
 void passOverALoser() {
     if (Central::Instance->state != GameState::Lost) return;
+    Log::warning(FakeRunner::currentPlayer()->snapshot_filename + " lost the level before its snapshot.");
     FakeRunner::currentPlayer()->setDone(true);
     Central::Instance->changeState(GameState::Loading, "LoadStartLevelSnapshot");
 }
@@ -60,22 +65,26 @@ RunReport Autoplay::run(Engine& engine) const {
     return playOn(run);
 }
 
-RunReport Autoplay::playOn(LevelRun& run) const {
+void Autoplay::start() const {
     FakeRunner& runner = *FakeRunner::Instance;
     for (const FakePlayerWrapper& earlier : std::exchange(runner.fake_players, {})) earlier.fake_player->object().destroy();
-    if (scripts.empty()) runner.fake_players.push_back({true, makePlayer(Resources::json(ownScript(level, difficulty)))});
-    for (const std::string& file : scripts) runner.fake_players.push_back({true, makePlayer(readScript(file))});
+    const std::string own = ownScript(level, difficulty);
+    if (scripts.empty()) runner.fake_players.push_back({true, makePlayer(Resources::json(own), own)});
+    for (const std::string& file : scripts) runner.fake_players.push_back({true, makePlayer(readScript(file), file)});
 
-    const bool is_batch = runner.fake_players.size() > 1;
-    for (const FakePlayerWrapper& entry : runner.fake_players) entry.fake_player->take_snapshots = is_batch;
+    for (const FakePlayerWrapper& entry : runner.fake_players) entry.fake_player->take_snapshots = scripts.size() > 1;
     runner.RunMe();
-    if (is_batch) {
-        return run.play([&runner] {
-            passOverALoser();
-            return !runner.amRunning();
-        });
-    }
-    const RunReport report = run.play();
+}
+
+RunReport Autoplay::playOn(LevelRun& run) const {
+    start();
+    FakeRunner& runner = *FakeRunner::Instance;
+    const auto batch_is_over = [&runner] {
+        passOverALoser();
+        return !runner.amRunning();
+    };
+    RunReport report = scripts.size() > 1 ? run.play(batch_is_over) : run.play();
+    for (const FakePlayerWrapper& entry : runner.fake_players) report.comparison += entry.fake_player->log;
     runner.Stop();
     return report;
 }

@@ -19,6 +19,8 @@ struct Autoplay {
     RunReport run(Engine& engine) const;
     /// The same, in the level that is already in play.
     RunReport playOn(LevelRun& run) const;
+    /// Only sets the players going there.
+    void start() const;
 
     /// The resource path of the level's own script.
     static std::string ownScript(int level, Difficulty difficulty);

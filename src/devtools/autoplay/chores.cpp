@@ -13,6 +13,11 @@
 
 namespace ombrevale {
 
+void holdSpeed(TimeScale speed) {
+    Peripheral& level = *Peripheral::Instance;
+    if (Peripheral::TimeScaleAbsolute(speed) && !level.isPaused()) level.ChangeTime(speed);
+}
+
 bool collectAWish() {
     const Ref<Object> wish = Wishes::Instance ? Wishes::Instance->object().child(0) : nullptr;
     const Ref<Effect_Button> button = wish ? wish->getInChildren<Effect_Button>() : nullptr;

@@ -226,12 +226,9 @@ void FakePlayer::TakeSnapshot(const std::string& filename) {
 }
 
 Routine FakePlayer::MaintainFF() {
-    constexpr float real_poll = 0.5f;
     for (;;) {
-        Peripheral& level = *Peripheral::Instance;
-        if (Peripheral::TimeScaleAbsolute(ff) && !level.isPaused() && level.getCurrentTimeScale() != ff)
-            level.ChangeTime(ff);
-        co_await WaitForRealSeconds{real_poll};
+        holdSpeed(ff);
+        co_await WaitForRealSeconds{speed_poll};
     }
 }
 

@@ -6,6 +6,8 @@
 #include "flow/moon.h"
 #include "flow/sun.h"
 #include "platform/core/strings.h"
+#include "platform/data/json.h"
+#include "platform/data/terms.h"
 #include "platform/system/files.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/selection/monitor.h"
@@ -17,18 +19,32 @@ namespace ombrevale {
 void CompleteSaveState::SaveLevel() {
     type = SaveStateType::MidLevel;
     SaveBasicMidLevelState();
-    current_wavelet = Moon::Instance->current_wavelet;
-    percent_sun_change = Sun::Instance->getPercentComplete();
-    for (const auto& [name, island] : Monitor::Instance->islands) {
-        if (auto saved = island->getCompleteSnapshot()) complete_islands.push_back(std::move(*saved));
-    }
+    SaveIslands();
     SaveWishes();
     SaveEvents();
     SaveRewards();
     SaveSkillInventory();
-    hero_runes = Central::Instance->hero_toy_stats;
+    SaveHeroStats();
     SaveToyStats();
     SaveScore();
+}
+
+void CompleteSaveState::SaveBasicMidLevelState() {
+    SaveState::SaveBasicMidLevelState();
+    current_wave = Moon::Instance->current_wave;
+    current_wavelet = Moon::Instance->current_wavelet;
+    percent_sun_change = Sun::Instance->getPercentComplete();
+}
+
+void CompleteSaveState::SaveIslands() {
+    complete_islands.clear();
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (auto saved = island->getCompleteSnapshot()) complete_islands.push_back(std::move(*saved));
+    }
+}
+
+void CompleteSaveState::SaveHeroStats() {
+    hero_runes = Central::Instance->hero_toy_stats;
 }
 
 void CompleteSaveState::SaveTowerStats() {
@@ -46,11 +62,15 @@ bool CompleteSaveGame::isSafeName(const std::string& name) {
 }
 
 bool CompleteSaveGame::SaveFile() const {
-    return isSafeName(summary.name) && SaveGameObject{summary}.Save(summary.getFileName());
+    Json file = Json::parse(SaveGameObject{summary}.serialize(), summary.name);
+    file.find("summary")->set("savegame_version", Json{});  // It is no saved game of any version.
+    return isSafeName(summary.name) && SaveGameObject::SaveRaw(summary.getFileName(), file.dump());
 }
 
-bool CompleteSaveGame::DeleteFile() const {
-    return isSafeName(summary.name) && Files::exists(summary.getFileName()) && Files::remove(summary.getFileName());
+bool CompleteSaveGame::DeleteFile() {
+    if (!isSafeName(summary.name) || !Files::exists(summary.getFileName()) || !Files::remove(summary.getFileName())) return false;
+    description = Terms::get("(Load) New Game");
+    return true;
 }
 
 }  // namespace ombrevale

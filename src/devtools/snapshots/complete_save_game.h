@@ -25,6 +25,9 @@ struct CompleteSaveState : SaveState {
 
     /// Everything but the statistics.
     void SaveLevel();
+    void SaveBasicMidLevelState();
+    void SaveIslands();
+    void SaveHeroStats();
     void SaveTowerStats();
 };
 
@@ -32,11 +35,12 @@ struct CompleteSaveState : SaveState {
 struct CompleteSaveGame {
     SaveGameSummary summary;
     CompleteSaveState save_state;
+    std::string description;
 
     /// False for a name that would lead out of the save folder, or onto a saved game.
     static bool isSafeName(const std::string& name);
     bool SaveFile() const;
-    bool DeleteFile() const;
+    bool DeleteFile();
 };
 
 }  // namespace ombrevale

@@ -17,7 +17,9 @@ std::string comparisonLine(const std::string& snapshot, const tower_stats& tower
     std::string line = fmt::format("{},{},{},{},", snapshot, tower.name, tower.hits, tower.shots_fired);
     for (const skill_stat_group& group : tower.skill_stats) {
         line += enumName(group.effect_type) + ',';
-        for (const skill_stat& stat : group.skill_stats) line += fmt::format("{},{},", stat.lvl, toText(stat.xp));
+        for (const skill_stat& stat : group.skill_stats) {
+            if (stat.xp > 0) line += fmt::format("{},{},", stat.lvl, toText(stat.xp));
+        }
     }
     return line + '\n';
 }

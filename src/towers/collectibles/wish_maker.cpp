@@ -1,7 +1,7 @@
 #include "towers/collectibles/wish_maker.h"
 
 #include "content/events/reward_trigger.h"
-#include "devtools/level_balancer.h"
+#include "devtools/balancing/level_balancer.h"
 #include "flow/moon.h"
 #include "flow/util/get.h"
 #include "flow/zoo.h"

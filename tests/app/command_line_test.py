@@ -1,0 +1,130 @@
+"""Runs the real program as a person would from a terminal, and reads its output and exit status.
+
+Usage: command_line_test.py PROGRAM ASSETS VERSION
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROGRAM, ASSETS, VERSION = (os.path.abspath(sys.argv[1]), *sys.argv[2:4])
+PATIENCE = 600  # Seconds. Generous, since the program may run under the sanitizers.
+SHORT_LEVEL = {
+    "init_stats": {"dreams": 300, "health": 3, "env": "Forest"},
+    "wave_types": [{"type": "null", "waves": 2 * [
+        {"wavelets": [{"interval": 4, "end_wait": -1, "enemies": [{"name": "Soldier", "c": 2}]}]}]}],
+}
+DEFENDER = {"force_all_towers": True, "towers": [
+    {"island": f"island_{n}", "label": f"tower_{n}", "toy_id": {"rune_type": "Sensible", "toy_type": "Normal"}}
+    for n in range(1, 7)]}
+
+
+class CommandLine(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def run_program(self, line, status):
+        """Runs it on a machine without a display, whose home and temporary folder are the test's own."""
+        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME")
+        environment = {name: value for name, value in os.environ.items() if name not in hidden}
+        environment.update(dict.fromkeys(("HOME", "TMPDIR", "XDG_RUNTIME_DIR"), str(self.folder)))
+        result = subprocess.run([PROGRAM, *line.split()], cwd=self.folder, env=environment, text=True,
+                                capture_output=True, timeout=PATIENCE, check=False)
+        self.assertEqual(result.returncode, status, f"{line}\n{result.stdout}{result.stderr}")
+        return result
+
+    def outcome(self, line):
+        return json.loads(self.run_program(line, 0).stdout.splitlines()[-1])
+
+    def write(self, name, contents):
+        (self.folder / name).write_text(contents if isinstance(contents, str) else json.dumps(contents))
+
+    def copy_assets(self):
+        """Into "own", with a level 1 that is short and has no scripted events."""
+        shutil.copytree(ASSETS, self.folder / "own")
+        self.write("own/levels/millpond.json", SHORT_LEVEL)
+        self.write("own/scenes/millpond_scene.json", {"template": "Levels/level", "parameters": {"map": "millpond"}})
+
+    def test_help_and_version(self):
+        usage = self.run_program("--help", 0).stdout
+        for word in ("check", "autoplay", "replay", "lineup", "waves", "--headless", "--data-dir", "--dev"):
+            self.assertIn(word, usage)
+        self.assertIn("--script", self.run_program("autoplay --help", 0).stdout)
+        self.assertEqual(self.run_program("--version", 0).stdout, f"Ombrevale {VERSION}\n")
+
+    def test_bad_usage_exits_2_and_says_what_to_fix(self):
+        for line, hint in [("--frobnicate", "--frobnicate"), ("dance", "dance"), ("--window 5x900", "1280x720"),
+                           ("--language tlh", "pt-BR"), ("--assets nowhere check", "nowhere"), ("autoplay", "--level"),
+                           ("waves --level one", "--level"), ("waves --level 1 --difficulty Easy", "Insane"),
+                           ("replay", "FILE"), ("lineup", "NAME")]:
+            with self.subTest(line):
+                self.assertIn(hint, self.run_program(line, 2).stderr)
+
+    def test_a_bad_request_exits_1_and_says_what_to_fix(self):
+        self.write("broken.json", '{\n"towers": [')
+        self.write("misspelt.json", {"towres": []})
+        self.write("adrift.json", {"towers": [{"island": "atlantis"}]})
+        self.write("chatter.csv", "event\nTowerBuilt,a,b\n")
+        self.write("beyond.csv", "event\nLoadGame,Normal|BeginningOfLevel,,77\n")
+        for line, hint in [("autoplay --level 10", "no level 10"), ("waves --level -1", "no level -1"),
+                           ("autoplay --level 0 --difficulty Hard", "cannot be played on Hard"),
+                           ("autoplay --level 1 --script absent.json", "absent.json"),
+                           ("autoplay --level 1 --script broken.json", "broken.json"),
+                           ("autoplay --level 1 --script misspelt.json", "towres"),
+                           ("autoplay --level 1 --script adrift.json", "atlantis"),
+                           ("replay absent.csv", "absent.csv"), ("replay chatter.csv", "LoadGame"),
+                           ("replay beyond.csv", "no level 77"), ("lineup Nonesuch", "Level2_Vexing")]:
+            with self.subTest(line):
+                self.assertIn(hint, self.run_program("--headless " + line, 1).stderr)
+
+    def test_without_a_display_it_points_to_headless(self):
+        self.assertIn("--headless", self.run_program("", 1).stderr)
+
+    def test_check_passes_the_games_data_and_names_what_is_bad(self):
+        self.run_program("check", 0)
+        self.copy_assets()
+        self.write("own/templates/bad.json", '{\n"Imago": {}}')
+        self.assertRegex(self.run_program("check --assets own", 1).stderr, r"bad\.json:2.*Imago")
+
+    def test_options_stand_before_or_after_the_command_and_no_file_is_left(self):
+        self.copy_assets()
+        first = self.outcome("--headless --seed 7 --assets own autoplay --level 1 --script none")
+        self.assertEqual(self.outcome("autoplay --level 1 --script none --assets own --seed 7 --headless"), first)
+        self.assertGreater(first.pop("game_seconds"), 0)
+        self.assertLessEqual(first.pop("waves"), 2)
+        self.assertEqual(first, {"level": 1, "difficulty": "Normal", "result": "lost", "health": 0, "max_health": 3,
+                                 "errors": 0})
+        self.assertEqual(os.listdir(self.folder), ["own"])
+
+    def test_what_autoplay_recorded_is_replayed(self):
+        self.copy_assets()
+        self.write("defender.json", {"towers": DEFENDER["towers"]})
+        played = "--headless --assets own --data-dir data autoplay --level 1 --script "
+        self.assertEqual(self.outcome(played + "defender.json")["result"], "won")
+        self.assertEqual(self.outcome(played + "none")["result"], "lost")
+        saved = (self.folder / "data/slot2.json").read_text()
+
+        replayed = "--headless --assets own replay data/analytics.csv"
+        self.assertEqual(self.outcome(replayed)["result"], "lost")
+        self.assertEqual(self.outcome(replayed + " --run 0")["result"], "won")
+        self.assertEqual((self.folder / "data/slot2.json").read_text(), saved)
+
+    def test_waves_prints_a_table(self):
+        self.copy_assets()
+        table = self.run_program("--assets own waves --level 1 --difficulty hard", 0).stdout
+        self.assertRegex(table, r"Wave +Duration +Damage +DPS.*\n +1 +0 +8\.40 +6\.86 ")
+        self.assertRegex(table, r"Soldier +3\.00 +0\.12 +3\.43\n")
+
+    def test_lineup_prints_a_comparison_line_for_each_tower(self):
+        *lines, report = self.run_program("--headless lineup RapidFire", 0).stdout.splitlines()
+        self.assertEqual(json.loads(report)["result"], "won")
+        self.assertEqual(len(lines), 4)
+        self.assertRegex(lines[3], r"^RapidFire,rapidfire3,[1-9]\d*,[1-9]\d*,RapidFire,3,[\d.]+,$")
+
+
+unittest.main(argv=sys.argv[:1])
