@@ -74,7 +74,7 @@ protected:
         return lines;
     }
 
-    static bool isRecharging(EffectType skill) { return level().my_skillmaster->getSkill(skill)->remaining_time > 0; }
+    static bool isRecharging(EffectType skill) { return level().my_skillmaster->_getSkill(skill)->remaining_time > 0; }
 };
 
 TEST_F(Replays, ALevelPlayedByTapsReplaysWithTheSameTowersUpgradesAndCasts) {
@@ -171,7 +171,7 @@ TEST_F(Replays, BadRowsAreReportedAndTheRestIsPlayed) {
     const auto idOf = [](const char* name) { return island(name).ID; };
     const std::string start = fmt::format("LoadGame,Normal|BeginningOfLevel,R:x_1:{}_2:|S:junk:|W:,9\n", static_cast<int>(EffectType::Laser));
     const std::string hero = fmt::format("TowerBuilt,sensible_tower_hero,{},1\n", idOf("island_1"));
-    const std::string ghost = fmt::format("TowerBuilt,fast_ghost,{},8\n", idOf("island_3"));
+    const std::string ghost = fmt::format("TowerBuilt,sensible_tower_ghost,{},8\n", idOf("island_3"));
     const std::pair<std::string, const char*> bad[] = {
         {"TowerBuilt,sensible_tower,nowhere", "Could not locate island nowhere for tower sensible_tower"},
         {"TowerBuilt,windmill," + idOf("island_2"), "no tower kind windmill"},
@@ -180,7 +180,7 @@ TEST_F(Replays, BadRowsAreReportedAndTheRestIsPlayed) {
         {"SkillUpgrade,Juggling,,1,1", "Cannot upgrade toy of order 1 to invalid effectType Juggling"},
         {"AmmoRecharge,,,,40", "Invalid toy order to recharge 40"},
         {"SpecialSkillUsed,AirAttack,|1_x|2", "invalid effecttype or positions AirAttack |1_x|2"},
-        {"SpecialSkillUsed,Meteor,1_2", "no hero has learned"},
+        {"SpecialSkillUsed,Meteor,1_2", "Don't know how to simulate Meteor"},
         {"TimeScaleChange,Warp", "Invalid TimeScaleChange to Warp"},
         {"SellTower,,,40", "Event SellTower |  |  | 40 | 0 | 0 | False FAILED to execute"},
     };

@@ -113,7 +113,7 @@ Routine PlayerSimulator::runEvents() {
             row->event_complete = true;
             continue;
         }
-        if (timeToExecuteEvent(*row)) {
+        if (timeToExecuteEvent(*row) && !waitsForBuilders(*row)) {
             if (!(this->*handler)(*row)) Log::error(fmt::format("Event {} FAILED to execute\n", row->toString()));
             row->event_complete = true;
         }

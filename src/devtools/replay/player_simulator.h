@@ -59,6 +59,8 @@ private:
 
     /// Null for a kind of row that is no move.
     static Handler handlerOf(const MyPlayerEvent& row);
+    /// An upgrade waits for its tower, since the wave clock does not count what was built while it stood still.
+    bool waitsForBuilders(const MyPlayerEvent& row) const;
     bool TowerBuild(const MyPlayerEvent& row);
     bool UsedInventory(const MyPlayerEvent& row);
     bool SkillUpgrade(const MyPlayerEvent& row);

@@ -92,6 +92,11 @@ PlayerSimulator::Handler PlayerSimulator::handlerOf(const MyPlayerEvent& row) {
     }
 }
 
+bool PlayerSimulator::waitsForBuilders(const MyPlayerEvent& row) const {
+    const Ref<Toy> tower = row.eventtype == PlayerEvent::SkillUpgrade ? findByOrder(toys, toInt(row.metric_2)) : nullptr;
+    return tower && isStanding(*tower) && tower->building->construction_in_progress;
+}
+
 bool PlayerSimulator::TowerBuild(const MyPlayerEvent& row) {
     const Ref<Island_Button> island = Monitor::Instance->getIslandByID(row.attribute_2);
     if (!island) return fail("Could not locate island {} for tower {}\n", row.attribute_2, row.attribute_1);

@@ -16,7 +16,7 @@ BOOST_DESCRIBE_ENUM(Font, Body, Bold, Title)
 ///
 /// Rich text knows <b>, <i>, <color=#rrggbb> and <size=80%>, each with its closing tag. In a rectangle without a width
 /// or a height, the text is not limited that way. In left-aligned text, a tab pushes the rest of its line to the
-/// right edge.
+/// right edge; several share the room.
 class Text final : public Drawable {
 public:
     Text();

@@ -111,10 +111,11 @@ void TextLayout::arrange(bool split_words) {
         const float size = font_size * std::ranges::max(on_line, {}, &Letter::relative_size).relative_size;
         extent.y += size * line_height * (line.begin == 0 ? 1 : request.line_spacing);
         Vec2 pen{(extent.x - line.width) * request.align_x, -extent.y + size * (line_height / 2 - baseline_drop)};
+        const auto tabs = static_cast<float>(std::ranges::count_if(on_line, &Letter::is_tab));
         for (Letter& letter : on_line) {
             letter.pen = pen;
             pen.x += letter.relative_advance * font_size;
-            if (letter.is_tab && request.align_x == 0) pen.x += std::max(0.0f, request.box.x - line.width);
+            if (letter.is_tab && request.align_x == 0) pen.x += std::max(0.0f, request.box.x - line.width) / tabs;
         }
     }
     overflows = (request.box.x > 0 && extent.x > request.box.x + slack) ||
