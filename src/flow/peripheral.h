@@ -182,7 +182,7 @@ public:
     Ref<Object> makeToy(const std::string& toy_name, Island_Button& island, bool check_cost, Ref<Toy>& toy, bool force);
     Ref<Object> makeToy(const std::string& toy_name, Object& island, Ref<Toy>& toy);
     /// The player's own build.
-    Ref<Object> PlaceToyOnIsland(const std::string& toy_name, Object& island);
+    Ref<Object> PlaceToyOnIsland(std::string toy_name, Object& island);
     Ref<Toy> InitToyObj(Island_Button& island, const std::string& toy_name);
     Ref<Toy> PutToy(Island_Button& island, Toy& toy);
     void sellToy(Toy& toy, int cost);

@@ -108,12 +108,11 @@ Ref<Object> Peripheral::makeToy(const std::string& toy_name, Object& island, Ref
     return nullptr;
 }
 
-Ref<Object> Peripheral::PlaceToyOnIsland(const std::string& toy_name, Object& island) {
-    // The name may be the island's pending kind, which clearing the selection can change.
-    const std::string kind = toy_name;
+Ref<Object> Peripheral::PlaceToyOnIsland(std::string toy_name, Object& island) {
+    // The name is a copy, since clearing the selection can change the island's pending kind.
     onSelected(SelectedType::Island, "");
     Ref<Toy> toy;
-    const Ref<Object> built = makeToy(kind, island, toy);
+    const Ref<Object> built = makeToy(toy_name, island, toy);
     if (built && EagleEyes::Instance) EagleEyes::Instance->ClearInfo();
     return built;
 }
@@ -222,9 +221,8 @@ void Peripheral::UpgradeNightTowers() {
     constexpr int max_steps = 10;
     if (!city) return;
     const int owl_level = city->rune->getLevel(EffectType::Owl);
-    // Each step calls back into this function, so the list is walked by index.
-    for (std::size_t i = 0; i < night_towers.size(); ++i) {
-        const Ref<Toy> tower = night_towers[i];
+    // Each step calls back into this function, so a copy of the list is walked.
+    for (const Ref<Toy>& tower : std::vector(night_towers)) {
         for (int step = 0; tower && step < max_steps && tower->rune->getLevel(EffectType::Owl) < owl_level; ++step) {
             tower->rune->Upgrade(EffectType::Owl, false);
             tower->firearm->CheckForUpgrades();

@@ -132,7 +132,8 @@ void Zoo::returnObject(Object* returned, bool return_parent) {
 void Zoo::returnAll() {
     for (auto& [name, pool] : zoo) {
         if (pool.non_refundable || pool.require_explicit_return) continue;
-        for (std::size_t i = 0; i < pool.pool.size(); ++i) returnObject(pool.pool[i], true);
+        // A copy, since switching an object off can make the pool grow.
+        for (const Ref<Object>& pooled : std::vector(pool.pool)) returnObject(pooled, true);
     }
 }
 

@@ -106,10 +106,16 @@ float Toy::addXp(float xp, bool damage_based) {
         Tracker::ThrowNonFatal(level ? "city is NULL in addXp" : "Peripheral is NULL in addXp");
         return 0;
     }
-    Rune& earner = for_city ? *level->city->rune : *rune;
-    const float left_over = earner.addXp(level->XpFactor() * xp, damage_based);
-    updateRuneButtons();
-    return left_over;
+    try {
+        Rune& earner = for_city ? *level->city->rune : *rune;
+        const float left_over = earner.addXp(level->XpFactor() * xp, damage_based);
+        updateRuneButtons();
+        return left_over;
+    } catch (const std::exception& failure) {
+        // The hit that earned it must go on.
+        Tracker::ThrowNonFatal(failure.what());
+        return 0;
+    }
 }
 
 void Toy::onTimeBasedXpAssigned(float xp) {

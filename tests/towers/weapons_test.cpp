@@ -115,6 +115,18 @@ TEST_F(WeaponsTest, EveryExplosiveArrowShovesTheNeighboursOfItsHit) {
     }
 }
 
+TEST_F(WeaponsTest, ABlastFindsTheMonstersOfEveryNewLevel) {
+    for (const int next_level : {1, 0}) {
+        const Toy& hero = buildTower("sensible_tower_hero", 4);
+        placeDummy(beside(hero, {2, 0}));
+        step();
+        const HitMe& neighbour = placeDummy(beside(hero, {2.15f, -0.1f}));
+        ASSERT_TRUE(waitUntil([&] { return hero.my_tower_stats->hits > 0; }));
+        EXPECT_GT(neighbour.my_rigidbody->velocity().x, 0.05f);
+        startLevel(next_level);
+    }
+}
+
 TEST_F(WeaponsTest, ALaserTicksTenTimesASecondButNotOnACloakedMonsterNorInAPause) {
     Toy& toy = buildLaser();
     const HitMe& monster = placeDummy(beside(toy, {2, 0}));

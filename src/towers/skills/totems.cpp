@@ -1,7 +1,7 @@
 #include "towers/skills/totems.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 #include "flow/noisemaker.h"
 #include "flow/util/get.h"
@@ -68,12 +68,17 @@ float Totems::GetClosestPointToNeighborDistance(Vec2 a, Vec2 b, Vec2 point) {
 }
 
 bool Totems::CheckLocation(Vec2 location) {
+    if (!WaypointMultiPathfinder::Instance) {
+        Log::error("There are no paths to lay mines on\n");
+        return false;
+    }
     const WaypointMultiPathfinder& pathfinder = *WaypointMultiPathfinder::Instance;
     for (int p = 0; p < std::ssize(pathfinder.paths); ++p) {
         const Ref<WaypointNode> node = pathfinder.FindClosestNode(p, {location, 0});
         if (!node) continue;
         if (distance(node->position2D(), location) <= road_reach) return true;
-        for (const WaypointNode* neighbour : node->neighbors | std::views::take(2)) {
+        const std::size_t along_the_road = std::min<std::size_t>(node->neighbors.size(), 2);
+        for (const WaypointNode* neighbour : std::span(node->neighbors).first(along_the_road)) {
             const float apart = GetClosestPointToNeighborDistance(node->position2D(), neighbour->position2D(), location);
  if (apart <= road_reach) return true;
         }
