@@ -79,8 +79,9 @@ bool Totems::CheckLocation(Vec2 location) {
         if (distance(node->position2D(), location) <= road_reach) return true;
         const std::size_t along_the_road = std::min<std::size_t>(node->neighbors.size(), 2);
         for (const WaypointNode* neighbour : std::span(node->neighbors).first(along_the_road)) {
-            const float apart = GetClosestPointToNeighborDistance(node->position2D(), neighbour->position2D(), location);
- if (apart <= road_reach) return true;
+            const float apart =
+                GetClosestPointToNeighborDistance(node->position2D(), neighbour->position2D(), location);
+            if (apart <= road_reach) return true;
         }
     }
     return false;
@@ -150,6 +151,7 @@ void Totems::makeArrow(Vec3 from, Vec3 target, float lifetime, int order) {
 std::vector<MineSaver> Totems::getSavers() {
     dropSpentMines();
     std::vector<MineSaver> savers;
+    savers.reserve(totems.max_count);
     for (int slot = 0; slot < totems.max_count; ++slot) savers.push_back(totems[slot]->getSaver());
     return savers;
 }
