@@ -41,6 +41,7 @@ constexpr Temper tempers[] = {
 };
 
 constexpr int inputs_per_sitting = 4000;
+constexpr int most_failed_sittings = 10;
 constexpr int longest_search = 200;  ///< Inputs.
 constexpr int longest_load = 200;    ///< Inputs.
 constexpr int longest_wave = 3000;   ///< Inputs, with the shield.
@@ -50,7 +51,10 @@ constexpr int longest_wave = 3000;   ///< Inputs, with the shield.
 /// OMBREVALE_INPUTS sets the length of the run, and OMBREVALE_SEED its first sitting.
 class RandomPlay : public GameTest {
 protected:
-    void sit(int seed);
+    RandomPlay() { scripted_events = true; }
+
+    /// Answers whether it went well.
+    bool sit(int seed);
 
     std::map<std::string, int> tally;
 
@@ -70,7 +74,7 @@ private:
     int inputs_at_stage_ = 0;
 };
 
-void RandomPlay::sit(int seed) {
+bool RandomPlay::sit(int seed) {
     const Temper& temper = tempers[seed % std::ssize(tempers)];
     setUp(seed);
     RandomPlayer player(seed, temper.wanderlust);
@@ -87,12 +91,13 @@ void RandomPlay::sit(int seed) {
         ADD_FAILURE() << fmt::format("{} (seed {}, input {}, level {}) after:\n{}", trouble, seed, input,
                                      central().current_lvl, player.trail());
         screenshot(fmt::format("random_play_{}", seed));
-        return;
+        return false;
     }
     for (const auto& file : fs::directory_iterator(options.data_folder)) {
         EXPECT_FALSE(containsText(file.path().string(), "unreadable"))
             << "a save of seed " << seed << " was not read back";
     }
+    return true;
 }
 
 void RandomPlay::setUp(int seed) {
@@ -179,8 +184,9 @@ std::string RandomPlay::brokenRule() const {
 
 TEST_F(RandomPlay, MeetsNoFaultAndNoDeadEnd) {
     const int inputs = numberFromEnvironment("OMBREVALE_INPUTS", std::ssize(tempers) * inputs_per_sitting);
-    for (int seed = firstSeed(); tally["inputs"] < inputs; ++seed) {
-        sit(seed);
+    int failed_sittings = 0;
+    for (int seed = firstSeed(); tally["inputs"] < inputs && failed_sittings < most_failed_sittings; ++seed) {
+        if (!sit(seed)) ++failed_sittings;
         fmt::print("Seed {}: {} inputs so far\n", seed, tally["inputs"]);
         std::fflush(stdout);
     }

@@ -58,9 +58,10 @@ EngineTest::EngineTest() : options(defaultOptions()) {
     options.data_folder = folder_.path() + "/data";
     fs::create_directories(options.data_folder);
     Log::setSink([this, echo = std::getenv("OMBREVALE_TEST_LOG") != nullptr](LogLevel level, const std::string& line) {
-        if (echo) std::puts(line.c_str());
+        const bool new_fault = level == LogLevel::Fault && std::ranges::find(faults_, line) == faults_.end();
+        if (echo || new_fault) std::puts(line.c_str());
         log_.push_back(line);
-        if (level == LogLevel::Fault && std::ranges::find(faults_, line) == faults_.end()) faults_.push_back(line);
+        if (new_fault) faults_.push_back(line);
     });
 }
 

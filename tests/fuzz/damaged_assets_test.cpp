@@ -1,0 +1,104 @@
+#include "content/levels/legacy/loader.h"
+#include "content/levels/level_check.h"
+#include "content/maps/map_rules.h"
+#include "flow/central.h"
+#include "fuzz/fuzz_test.h"
+#include "platform/core/log.h"
+#include "platform/core/strings.h"
+#include "platform/data/resources.h"
+
+namespace ombrevale {
+namespace {
+
+constexpr int level_index = 2;
+constexpr const char* level_file = "levels/twin_brooks.json";
+constexpr const char* map_file = "maps/twin_brooks.tmj";
+
+constexpr const char* old_init_file = R"(:init
+:init_stats
+{"dreams":"50","health":"10","tilesize":"1","delete_savegames":"0"}
+:toys
+{"name":"sensible_tower","max_lvl":"4"}
+{"name":"spire","cost":"12","rune_type":"Vexing","toy_type":"Temporary","ammo":"3","islandtype":"Either"}
+{"name":"keep","cost":"40","rune_type":"Castle","toy_type":"Normal","required_building":"x","scale":{"x":"1","z":"2"}}
+:monsters
+{"name":"Tank"}
+:wishes
+{"wishtype":"sensible","count":"20"}
+{"wishtype":"MoreXP","count":"2"}
+:)";
+
+class DamagedAssets : public FuzzTest {
+protected:
+    /// What `check` accepts must play without a fault. What it refuses, by name, may not play, but must not crash.
+    Trial checkAndPlay(const std::string& file, void (*check)()) {
+        return [=, this](const std::string& text) {
+            writeAsset(file, text);
+            boot();
+            check();
+            const bool refused = Log::faultCount() > 0;
+            EXPECT_EQ(takeFault("twin_brooks"), refused);
+            const bool entered = enter(level_index);
+            if (entered) playOn();
+            EXPECT_TRUE(refused || (entered && Log::faultCount() == 0));
+            std::ignore = takeFault("");
+        };
+    }
+
+    /// Scene data can wire the game wrongly in any number of ways, so every fault is allowed here.
+    void buildAndRun(const std::string& file, const std::string& text) {
+        writeAsset(file, text);
+        const bool survived = guarded("The game", [&] {
+            const bool entered = enter(level_index);
+            std::string name = file.substr(file.find('/') + 1);
+            name.resize(name.rfind('.'));
+            if (entered && Scene::hasTemplate(name)) Scene::instantiate(name);
+            if (entered) playOn();
+        });
+        EXPECT_TRUE(takeFault("") || survived);
+        writeAsset(file, soundAsset(file));
+    }
+};
+
+TEST_F(DamagedAssets, LevelDefinitionsPlayOrAreRefusedByName) {
+    fuzz(12, soundAsset(level_file), checkAndPlay(level_file, checkLevels));
+}
+
+TEST_F(DamagedAssets, MapsPlayOrAreRefusedByName) {
+    fuzz(12, soundAsset(map_file), checkAndPlay(map_file, checkMaps));
+}
+
+TEST_F(DamagedAssets, ScenesAndTemplatesNeverCrash) {
+    startEngine();
+    std::vector<std::string> files = Resources::list("templates");
+    for (const char* scene : {"scenes/main", "scenes/twin_brooks_scene"}) files.insert(files.end(), 10, scene);
+    std::string file;
+    const auto damage = [&](Mutator& mutator) {
+        file = mutator.pick(files) + ".json";
+        return mutator.damageJson(soundAsset(file));
+    };
+    fuzz(20, damage, [&](const std::string& text) { buildAndRun(file, text); });
+}
+
+TEST_F(DamagedAssets, OldLinesAreReadAsFarAsTheyGo) {
+    const auto read = [this](const std::string& text) {
+        ASSERT_TRUE(enter(level_index));
+        Loader& loader = *Loader::Instance;
+        loader.setFile(text);
+        loader.LoadInitFile();
+        // Each section reader must also bear the lines of all the others.
+        const std::string one_section = replaceAll(text, "\n:", "\n");
+        for (const auto& section : std::initializer_list<std::function<void()>>{
+                 [&] { loader.oldLoadStats(false); }, [&] { loader.oldLoadWishes(); },
+                 [&] { loader.oldLoadActors("Toys"); }}) {
+            loader.setFile(one_section.substr(std::min<std::size_t>(1, one_section.size())));
+            section();
+        }
+        runFor(1);
+    };
+    fuzz(
+        10, [](Mutator& mutator) { return mutator.damageLines(old_init_file); }, read);
+}
+
+}  // namespace
+}  // namespace ombrevale
