@@ -51,7 +51,7 @@ void addOptions(CLI::App& app, EngineOptions& options) {
     option("--window", "WxH", "The window's size (1280x720)", readWindowSize);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     option("--language", "en|pt-BR|ko", "The language (the system's)",
-           [](const std::string& code, EngineOptions& chosen) { chosen.language = *Terms::languageFromCode(code); })
+           [](const std::string& code, EngineOptions& chosen) { chosen.language = Terms::languageFromCode(code); })
         ->check(CLI::IsMember({"en", "pt-BR", "ko"}));
     app.add_option("--seed", options.seed, "One seed and one input give one outcome")->option_text("N");
     app.add_flag("--headless", options.headless, "No window or sound, and a clock as fast as the machine");
@@ -80,7 +80,6 @@ int run(EngineOptions options, const Command& command) {
 
 int runCommandLine(int argc, const char* const* argv) {
     EngineOptions options = defaultOptions();
-    options.language = Terms::systemLanguage();
     Command command = [](Engine& engine) { return engine.run(); };
 
     CLI::App app("Toy towers defend a castle against the night's monsters. Without a command, plays the game.",

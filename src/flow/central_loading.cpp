@@ -135,7 +135,7 @@ Routine Central::MakeLevel() {
         co_await WaitForRealSeconds{poll_interval};
         waited += poll_interval;
     }
-    Tracker::Log(PlayerEvent::LevelLoadTime, false, {}, {{"metric_1", waited}, {"metric_2", min_load_time}});
+    Tracker::Log(PlayerEvent::LevelLoadTime, true, {}, {{"metric_1", waited}, {"metric_2", min_load_time}});
     load->allow_activation = true;
     while (!load->done) co_await WaitForNextFrame{};
     if (load->failed) {

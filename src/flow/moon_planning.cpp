@@ -6,6 +6,7 @@
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
+#include "flow/util/boxes.h"
 #include "monsters/enemy_stats.h"
 #include "screens/eagle_eyes.h"
 #include "screens/texts/script_localization.h"
@@ -43,18 +44,20 @@ void completeDials(Dials& dials) {
 }
 
 /// How many wishes of each kind the monsters would drop by their own chances.
-std::map<WishType, float> expectedWishes(const std::vector<std::shared_ptr<wave>>& waves) {
-    std::map<std::string, float> monsters;
+std::map<WishType, Float> expectedWishes(const std::vector<std::shared_ptr<wave>>& waves) {
+    std::map<std::string, Int> monsters;
     for (const auto& planned : waves) {
         for (const InitWavelet& wavelet : planned->wavelets) {
-            for (const InitEnemyCount& group : wavelet.enemies) monsters[group.name] += static_cast<float>(group.c);
+            for (const InitEnemyCount& group : wavelet.enemies) monsters[group.name].value += group.c;
         }
     }
-    std::map<WishType, float> expected;
+    std::map<WishType, Float> expected;
     for (const auto& [name, count] : monsters) {
         const auto kind = Central::Instance->getEnemy(name);
         if (!kind) continue;
-        for (const Wish& loot : kind->inventory) expected[loot.type] += count * loot.percent;
+        for (const Wish& loot : kind->inventory) {
+            expected[loot.type].value += static_cast<float>(count.value) * loot.percent;
+        }
     }
     return expected;
 }
@@ -90,11 +93,11 @@ void Moon::calcTimeBasedXp() {
 }
 
 void Moon::CalculateWishes() {
-    std::map<WishType, float> expected = expectedWishes(Waves);
+    std::map<WishType, Float> expected = expectedWishes(Waves);
     completeDials(wish_dials);
     for (std::optional<WishDial>& dial : wish_dials) {
-        if (!dial || dial->count == no_quota || expected[dial->type] <= 0) continue;
-        dial->adjustment = static_cast<float>(dial->count) / expected[dial->type];
+        if (!dial || dial->count == no_quota || expected[dial->type].value <= 0) continue;
+        dial->adjustment = static_cast<float>(dial->count) / expected[dial->type].value;
     }
     if (EagleEyes::Instance) EagleEyes::Instance->WaveCountUpdate();
 }

@@ -6,6 +6,7 @@
 #include "flow/central.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
+#include "flow/util/list_util.h"
 #include "flow/zoo.h"
 #include "platform/core/log.h"
 #include "screens/eagle_eyes.h"
@@ -46,7 +47,7 @@ Ref<Toy> buildNewTower(Peripheral& level, const std::shared_ptr<unitStats>& kind
     const Ref<Toy> toy = level.InitToyObj(island, kind->name);
     if (!toy) return nullptr;
     level.addCity(true, *toy);
-    if (toy->firearm && std::ranges::count(level.firearms, toy->firearm) == 0) level.firearms.push_back(toy->firearm);
+    ListUtil::AddByID(level.firearms, toy->firearm);
 
     const bool hero = toy->toy_type == ToyType::Hero;
     const std::shared_ptr<Rune> hero_rune = hero ? Central::Instance->getHeroStats(toy->runetype) : nullptr;
@@ -212,8 +213,11 @@ bool Peripheral::addCity(bool added, Toy& added_tower) {
 
 bool Peripheral::addNightTower(bool added, Toy& added_tower) {
     if (added_tower.toy_type != ToyType::Temporary) return false;
-    std::erase(night_towers, &added_tower);
-    if (added) night_towers.emplace_back(&added_tower);
+    if (added) {
+        ListUtil::AddByID(night_towers, &added_tower);
+    } else {
+        ListUtil::RemoveByID(night_towers, &added_tower);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "monsters/body.h"
 
 #include "flow/noisemaker.h"
+#include "flow/util/debug.h"
 #include "flow/util/get.h"
 #include "monsters/dog_tag.h"
 #include "monsters/hit_me.h"
@@ -60,14 +61,18 @@ void Body::DoTheThing(Collider& other) {
 void Body::DoTheThing(Firearm* firearm, const StatSum& stats) {
     if (!takesHits() || !my_hitme) return;
     if (!firearm) {
-        Log::error("A laser without a weapon hit " + my_hitme->object().name);
+        Debug::LogError(
+            "Something is null: stats False firearm True my_hitme False firearm.current_arrow_name True \n "
+            "a laser has no weapon",
+            object());
         return;
     }
     my_hitme->HurtMe(stats, firearm, EffectTypeOverride(firearm->current_arrow_name.type));
 }
 
 bool Body::hidesUnder(const Collider& other) const {
-    return other.object().layer() == Get::overpassLayer && defaultLayer != Get::flyingMonsterLayer && Monitor::Instance && Monitor::Instance->enable_overpasses;
+    return other.object().layer() == Get::overpassLayer && defaultLayer != Get::flyingMonsterLayer &&
+           Monitor::Instance && Monitor::Instance->enable_overpasses;
 }
 
 void Body::onTriggerEnter(Collider& other) {

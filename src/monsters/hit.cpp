@@ -22,7 +22,12 @@ constexpr float stun_xp_divisor = 10;
 }  // namespace
 
 Hit::Hit(HitMe& monster, const StatSum& bundle, Firearm* firearm, EffectType primary_effect, int primary_level)
-    : monster_(monster), bundle_(bundle), firearm_(firearm), primary_effect_(primary_effect), primary_level_(primary_level), factor_(bundle.factor) {}
+    : monster_(monster),
+      bundle_(bundle),
+      firearm_(firearm),
+      primary_effect_(primary_effect),
+      primary_level_(primary_level),
+      factor_(bundle.factor) {}
 
 float Hit::land() {
     // By index, holding each skill: the experience paid can make the tower rebuild the bundle.
@@ -114,7 +119,8 @@ void Hit::applyNightTower(const StatBit& skill) {
 void Hit::applyTime(const StatBit& skill) {
     if (skill.effect_type != EffectType::Speed || skill.effect_sub_type != EffectSubType::Ultra) return;
     const float resisted = defense(StaticRune::getPrimaryDamageType(RuneType::Time));
-    if (!blockedBy(resisted)) pay(monster_.SpeedMe(values(skill, resisted), EffectSubType::Ultra, false), EffectType::Speed);
+    if (!blockedBy(resisted))
+        pay(monster_.SpeedMe(values(skill, resisted), EffectSubType::Ultra, false), EffectType::Speed);
 }
 
 void Hit::applyPlain(const StatBit& skill) {
@@ -135,7 +141,7 @@ bool Hit::blockedBy(float defense) {
 }
 
 void Hit::damage(SkillValues values, EffectType credited) {
-    if (!values.empty()) pay(monster_.stats.getXp(monster_.MassMe(values)), credited);
+    if (!values.empty()) pay(monster_.stats.getXp(monster_.ForceMe(values)), credited);
 }
 
 void Hit::damageUnlessImmune(const StatBit& skill) {
@@ -173,7 +179,7 @@ void Hit::meteorSlow(const StatBit& skill) {
 }
 
 void Hit::pay(float xp, EffectType credited) {
-    Get::assignXP(xp, primary_level_ != -1 ? primary_level_ : skill_level_, &monster_, firearm_, monster_.position(), primary_effect_ != EffectType::Null ? primary_effect_ : credited);
+    monster_.assignXp(xp, firearm_, primary_effect_, credited, primary_level_, skill_level_);
     total_ += xp;
 }
 

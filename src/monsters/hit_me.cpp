@@ -5,6 +5,8 @@
 #include "flow/moon.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
+#include "flow/util/clone_util.h"
+#include "flow/util/manager.h"
 #include "flow/zoo.h"
 #include "monsters/body.h"
 #include "monsters/dog_tag.h"
@@ -65,7 +67,8 @@ void HitMe::initStats(const enemyStats& kind) {
     switchOffModifiers();
 
     stats = kind.DeepClone();
-    init_defenses = defenses = stats.defenses;
+    init_defenses = CloneUtil::copyList(stats.defenses);
+    defenses = CloneUtil::copyList(stats.defenses);
     modified_defenses = normalize_defenses_is_running = false;
     object().setLocalScale(Vec3::all(1));
     if (init_speed < 0) init_speed = my_ai->speed;
@@ -124,10 +127,13 @@ void HitMe::CheckIfAlive() {
 }
 
 void HitMe::DiePretty() {
-    if (!death_effect_object || !death_effect_object->object().activeSelf()) {
+    // The puff stays with the monster until a level is cleared; after that it may be another's.
+    const Object* puff = death_effect_object ? &death_effect_object->object() : nullptr;
+    if (!puff || !puff->activeSelf() || puff->life() != death_effect_life_) {
         death_effect_object = Zoo::Instance->take<PlayNPause>(death_effect, true);
     }
     if (death_effect_object) {
+        death_effect_life_ = death_effect_object->object().life();
         death_effect_object->object().setPosition(Vec3{position2D(), sparks_depth});
         death_effect_object->StartMe();
     }
@@ -165,7 +171,7 @@ void HitMe::Die(bool iwaskilled) {
     if (iwaskilled) payOut();
 
     Peripheral::Instance->targets.removeByID(this);
-    if (Moon::Instance) Moon::Instance->enemyDied(my_ai->my_dogtag->wave);
+    if (const auto waves = manager<Moon>()) waves->enemyDied(my_ai->my_dogtag->wave);
     Zoo::Instance->returnObject(&object(), true);
 }
 
@@ -215,6 +221,10 @@ void HitMe::setVisuals(MonsterType type, float time) {
 
 void HitMe::EnableVisuals(MonsterType type, float time) {
     if (my_visuals && !dying) my_visuals->Enable(type, time);
+}
+
+void HitMe::AuraOn(MonsterType type, float time) {
+    if (aura) aura->Enable(type, time);
 }
 
 void HitMe::setVisualsDirection(Vec2 dir, bool force) {

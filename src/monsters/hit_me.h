@@ -38,6 +38,7 @@ public:
     std::string death_effect = "Monsters/Helpers/new_monster_death_puffy_pale_blue";
     std::vector<LocationVector> effect_visual_positions;
     float effect_visuals_scale = 1;
+    Ref<EffectVisuals> aura;                ///< A second holder of auras, for a template that brings its own.
     std::vector<Ref<Modifier>> enemy_tech;  ///< The abilities that it is born with.
 
     enemyStats stats;
@@ -90,6 +91,7 @@ public:
 
     /// Damage, or healing when negative. Answers the share of the monster's life that it took.
     float MassMe(SkillValues values);
+    float ForceMe(SkillValues values) { return MassMe(values); }
     /// The same, paying that share as experience.
     float MassMe(SkillValues values, Firearm* firearm, EffectType effect_type, int level);
     float StunMe(SkillValues values) { return SpeedMe(values, EffectSubType::Null, false); }
@@ -125,9 +127,13 @@ public:
     /// Shows an aura, and places it for the way the monster faces.
     void setVisuals(MonsterType type, float time);
     void EnableVisuals(MonsterType type, float time);
+    /// Shows an aura on the second holder, when it has one.
+    void AuraOn(MonsterType type, float time);
     void setVisualsDirection(Vec2 dir, bool force = false);
 
 private:
+    friend class Hit;
+
     void update() override;
 
     void findParts();
@@ -142,6 +148,9 @@ private:
     /// Whether a pooled part is still its own: clearing a level takes parts back.
     bool owns(const Component* part) const;
 
+    /// Credits the primary effect and level or, where they are `Null` and -1, the skill's own.
+    void assignXp(float xp, Firearm* firearm, EffectType primary_effect, EffectType own_effect, int primary_level,
+                  int own_level);
     float GetInitDefense(EffectType type) const;
     void IncrementDefense(EffectType type, float amount);
     Routine NormalizeDefense();
@@ -149,6 +158,7 @@ private:
     Ref<Mass> mass;
     Ref<Teleport> teleport;
     Ref<PlayNPause> death_effect_object;
+    int death_effect_life_ = 0;
     float init_mass = -1;
     float init_speed = -1;
     bool dying = false;
@@ -157,7 +167,7 @@ private:
     bool normalize_defenses_is_running = false;
 
     DESCRIBE_FIELDS(HitMe, (), status_bar_location, sprite_renderer, death_effect, effect_visual_positions,
-                    effect_visuals_scale, enemy_tech)
+                    effect_visuals_scale, aura, enemy_tech)
 };
 
 }  // namespace ombrevale

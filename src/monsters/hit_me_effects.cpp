@@ -29,6 +29,12 @@ float HitMe::HurtMe(const StatSum& statsum, Firearm* firearm, EffectType primary
     return Hit(*this, statsum, firearm, primary_effecttype, primary_level).land();
 }
 
+void HitMe::assignXp(float xp, Firearm* firearm, EffectType primary_effect, EffectType own_effect, int primary_level,
+                     int own_level) {
+    Get::assignXP(xp, primary_level != -1 ? primary_level : own_level, this, firearm, position(),
+                  primary_effect != EffectType::Null ? primary_effect : own_effect);
+}
+
 float HitMe::MassMe(SkillValues values) {
     return mass->Init(values);
 }
@@ -61,7 +67,8 @@ void HitMe::DOTMe(SkillValues values, Firearm* firearm, int level) {
 
 float HitMe::TeleportMe(SkillValues values) {
     if (!teleport) teleport = object().add<Teleport>();
-    const float resistance = teleport->TeleportMe(*this, values);
+    teleport->Init(*this);
+    const float resistance = teleport->TeleportMe(values);
     IncrementDefense(EffectType::Teleport, resistance);
     return resistance;
 }

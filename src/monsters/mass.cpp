@@ -27,9 +27,14 @@ void Mass::Define(RigidBody& body, Vec3 status_bar_location) {
     is_active = false;
     my_rigidbody = &body;
     init_mass = body.mass();
-    my_status_bar->object().setLocalPosition(status_bar_location);
+    SetPosition(status_bar_location);
     my_status_bar->Init(init_mass * death_line);
     UpdateMass(init_mass);
+}
+
+void Mass::SetPosition(Vec3 status_bar_location) {
+    my_status_bar->object().setLocalPosition(status_bar_location);
+    my_status_bar->object().setLocalRotation(0);
 }
 
 float Mass::Init(SkillValues stats) {

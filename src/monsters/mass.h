@@ -14,6 +14,8 @@ public:
 
     /// Takes the body's present mass as full health.
     void Define(RigidBody& body, Vec3 status_bar_location);
+    /// Places the health bar on the monster.
+    void SetPosition(Vec3 status_bar_location);
     /// Applies a hit of [damage, regrowth delay], and answers the share of the living half that it removed.
     float Init(SkillValues stats);
 

@@ -59,7 +59,7 @@ Engine::Engine(EngineOptions options, const ComponentRegistry& registry)
     scheduler_ = std::make_unique<Scheduler>();
     tweens_ = std::make_unique<TweenRunner>();
     pointer_ = std::make_unique<PointerRouter>();
-    Terms::setLanguage(options_.language);
+    Terms::setLanguage(options_.language.value_or(Terms::systemLanguage()));
 }
 
 Engine::~Engine() {

@@ -33,7 +33,7 @@ struct EngineOptions {
     bool headless = false;  ///< No window, and a virtual clock.
     bool sound = false;
     bool developer = false;
-    Language language = Language::English;
+    std::optional<Language> language;  ///< The system's unless one is chosen.
     std::uint64_t seed = 1;
 };
 

@@ -3,6 +3,7 @@
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
+#include "flow/util/manager.h"
 #include "platform/data/json.h"
 #include "platform/data/resources.h"
 #include "platform/data/terms.h"
@@ -51,8 +52,8 @@ void FlurryManager::logEvent(PlayerEvent label, bool midlevel, Tracker::Attribut
 
     AnalyticsService::Parameters parameters = std::move(attributes);
     parameters["language"] = systemLanguageName();
-    parameters["level"] = std::to_string(Central::Instance ? Central::Instance->current_lvl : -1);
-    if (midlevel && Peripheral::Instance && Moon::Instance) {
+    parameters["level"] = std::to_string(manager<Central>() ? Central::Instance->current_lvl : -1);
+    if (midlevel && manager<Peripheral>() && manager<Moon>()) {
         parameters["health"] = toText(Peripheral::Instance->GetHealth());
         parameters["wave_time"] = toText(Moon::Instance->TIME);
         parameters["difficulty"] = enumName(Peripheral::Instance->difficulty);

@@ -4,6 +4,7 @@
 
 #include "flow/central.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "platform/core/engine_local.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
@@ -27,7 +28,7 @@ bool inDevelopmentMode() {
 }  // namespace
 
 void Log(PlayerEvent label, bool midlevel, Attributes attributes, const Metrics& metrics) {
-    if (inDevelopmentMode() || !FlurryManager::Instance) return;
+    if (inDevelopmentMode() || !manager<FlurryManager>()) return;
     for (auto& [key, text] : attributes) {
         // An error's text may quote any bytes at all.
         if (label == PlayerEvent::Error) text = encodeUtf8(decodeUtf8(text));

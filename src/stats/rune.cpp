@@ -8,6 +8,7 @@
 #include "flow/peripheral.h"
 #include "flow/sun.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "saves/records/rune_saver.h"
 #include "stats/stat_bit.h"
 #include "stats/stat_sum.h"
@@ -62,8 +63,8 @@ void Rune::loadSnapshot(const RuneSaver& saver) {
     order = saver.order;
 
     // A rune keeps the cap it had, but gains a higher one from the level it is restored into.
-    const int game_level = Central::Instance ? Central::Instance->current_lvl : -1;
-    const Difficulty difficulty = Peripheral::Instance ? Peripheral::Instance->difficulty : Difficulty::Null;
+    const int game_level = manager<Central>() ? Central::Instance->current_lvl : -1;
+    const Difficulty difficulty = manager<Peripheral>() ? Peripheral::Instance->difficulty : Difficulty::Null;
     max_level = std::max({saver.max_level, 0, LevelStore::getMaxLevel(game_level, difficulty, runetype, toy_type)});
 
     growTree();

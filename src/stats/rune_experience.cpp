@@ -5,6 +5,7 @@
 #include "content/catalogues/level_mod.h"
 #include "devtools/balancing/level_balancer.h"
 #include "flow/peripheral.h"
+#include "flow/util/manager.h"
 #include "stats/rune.h"
 
 namespace ombrevale {
@@ -76,7 +77,7 @@ void Rune::InitHero(int game_level) {
     if (runetype != RuneType::Vexing || xp > 0) return;
     for (int step = 0; step < std::min(game_level - level_of_arrival, getMaxLevel()); ++step) {
         addXp(threshold(step) + 1, false);
-        if (Peripheral::Instance) Peripheral::Instance->addDreams(static_cast<float>(15 + 5 * step), {}, false);
+        if (const auto player = manager<Peripheral>()) player->addDreams(static_cast<float>(15 + 5 * step), {}, false);
     }
     GiveSpecialSkill(EffectType::Teleport);
 }

@@ -9,6 +9,7 @@
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "screens/selection/monitor.h"
 #include "services/tracker.h"
 #include "stats/rune.h"
@@ -22,7 +23,7 @@ namespace ombrevale {
 namespace {
 
 Ref<SkillMaster> roster() {
-    return Peripheral::Instance ? Peripheral::Instance->my_skillmaster : nullptr;
+    return manager<Peripheral>() ? manager<SkillMaster>(Peripheral::Instance->my_skillmaster) : nullptr;
 }
 
 std::string difficultyName() {
@@ -35,9 +36,9 @@ bool changesRange(EffectType type) {
 
 void payOut(const Cost& refund) {
     const int amount = toInt(refund.amount);
-    if (refund.type == CostType::ScorePoint && ScoreKeeper::Instance) {
+    if (refund.type == CostType::ScorePoint && manager<ScoreKeeper>()) {
         ScoreKeeper::Instance->SetTotalScore(ScoreKeeper::Instance->getTotalScore() + amount);
-    } else if (refund.type == CostType::Dreams && Peripheral::Instance) {
+    } else if (refund.type == CostType::Dreams && manager<Peripheral>()) {
         Peripheral::Instance->addDreams(static_cast<float>(amount), {}, false);
     }
 }
@@ -45,7 +46,7 @@ void payOut(const Cost& refund) {
 }  // namespace
 
 StateType Rune::CanUpgrade(EffectType type, RuneType rune_type) const {
-    const Ref<Peripheral> player = Peripheral::Instance;
+    const Ref<Peripheral> player = manager<Peripheral>();
     const auto skill = getStat(type);
     if (skill && !CheckStatReqs(type, rune_type)) return StateType::WrongType;
     if (skill && skill->level >= Get::MaxLvl(type)) return StateType::MaxLevel;
@@ -69,7 +70,7 @@ bool Rune::CheckStatReqs(EffectType type, RuneType rune_type) const {
     const auto skill = getStat(type);
     if (!skill) return false;
     for (const StatReq& req : skill->stat_reqs) {
-        if (Peripheral::Instance && !Peripheral::Instance->canBuildToy(rune_type, req.required_toy)) return false;
+        if (manager<Peripheral>() && !Peripheral::Instance->canBuildToy(rune_type, req.required_toy)) return false;
         if (req.type == EffectType::Null) return level >= req.min_level;
         const int other_level = getLevel(req.type);
         if (req.min_level > 0 && other_level < req.min_level) return false;
@@ -125,7 +126,7 @@ void Rune::raise(StatBit& skill, bool pay) {
         ++level;
         invested_cost += price.amount;
     }
-    if (pay && Peripheral::Instance) Peripheral::Instance->UseResource(price, {});
+    if (pay && manager<Peripheral>()) Peripheral::Instance->UseResource(price, {});
 }
 
 void Rune::unlearn(StatBit& skill, bool refund) {
@@ -143,12 +144,12 @@ void Rune::unlearn(StatBit& skill, bool refund) {
 
 void Rune::announce(const StatBit& skill) const {
     const EffectType type = skill.effect_type;
-    if (changesRange(type) && Central::Instance && Central::Instance->state == GameState::InGame) {
-        if (Monitor::Instance) Monitor::Instance->SetSignalSize(getRange() / 2);
+    if (changesRange(type) && manager<Central>() && Central::Instance->state == GameState::InGame) {
+        if (const auto selection = manager<Monitor>()) selection->SetSignalSize(getRange() / 2);
     } else if (Get::isSpecial(type)) {
         DoSpecialThing(type);
     }
-    if (type == EffectType::Owl && Peripheral::Instance) Peripheral::Instance->UpgradeNightTowers();
+    if (type == EffectType::Owl && manager<Peripheral>()) Peripheral::Instance->UpgradeNightTowers();
     if (ID != -1) onUpgrade(type, ID, skill.level);
 }
 

@@ -57,7 +57,7 @@ const SkillText& textOf(EffectType type) {
         {E::Frost,       Words::Frost___Compact,       {1, 2, 4, 5}, Words::Frost___Description},
         {E::EMP,         Words::EMP___Compact,         {1, 2, 3},    Words::EMP___Description},
         {E::Teleport,    Words::Teleport___Compact,    {1, 2, 3},    Words::Teleport___Description},
-        {E::Plague,      Words::Plague___Compact,      {4, 0, 1, 2}, Words::Plague},
+        {E::Plague,      Words::Plague___Compact,      {4, 0, 1, 2}, Words::Plague___Description},
         {E::Bees,        Words::Bees___Compact,        {0, 1, 2, 3}, Words::Bees___Description},
         {E::Renew,       {},                          {0},          Words::Renew___Description},
         {E::Architect,   {},                          {0},          Words::Architect___Description},
@@ -104,6 +104,13 @@ Details shownDetails(const StatBit& skill, int lvl_increase) {
             at(2) = at(5) * at(2) / (at(1) * at(0));
             at(3) = at(3) * at(5) * skill.multiplier;
             at(4) += reload();
+            break;
+        case E::Critical:
+            // A critical of force f divides the defense by f + 1; the player is told the share that it ignores.
+            at(0) = 100 * at(0) / (at(0) + 1);
+            at(1) = 100 * at(1) / (at(1) + 1);
+            at(2) = std::min(100 * at(2), 100.0f);
+            details[2].type = LabelUnit::PercentTransform;  // The unit that is captioned as a chance.
             break;
         case E::Focus: at(2) += reload(); break;
         case E::Meteor: at(0) /= at(4); break;

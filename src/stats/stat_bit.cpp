@@ -6,6 +6,7 @@
 #include "content/events/reward_overseer.h"
 #include "flow/central.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "saves/records/stat_bit_saver.h"
 #include "stats/static_rune.h"
 #include "stats/static_stat.h"
@@ -37,7 +38,11 @@ StatBit::StatBit(EffectType type, float stat, int start_level, bool hero)
 
 StatBit::StatBit(std::weak_ptr<Rune> owner, RuneType rows, EffectType type, bool is_active, std::vector<StatReq> reqs,
                  float recharge, int start_level, bool hero)
-    : recharge_time(recharge), effect_type(type), active(is_active), stat_reqs(std::move(reqs)), rune(std::move(owner)) {
+    : recharge_time(recharge),
+      effect_type(type),
+      active(is_active),
+      stat_reqs(std::move(reqs)),
+      rune(std::move(owner)) {
     setLevel(start_level);
     rune_type = rows;
     is_hero = hero;
@@ -98,8 +103,9 @@ void StatBit::setModifier(float current_time_bonus, float distance_bonus) {
 
 void StatBit::checkFinisher() {
     const bool had_finisher = finisher;
-    const Ref<RewardOverseer> rewards = RewardOverseer::RewardInstance;
-    finisher = level >= StaticStat::getFinisherLvl() && rewards && rewards->getRewardStatus(effect_type);
+    const bool at_top = level >= StaticStat::getFinisherLvl();
+    const Ref<RewardOverseer> rewards = at_top ? manager<RewardOverseer>(RewardOverseer::RewardInstance) : nullptr;
+    finisher = rewards && rewards->getRewardStatus(effect_type);
     if (finisher == had_finisher) return;
     if (finisher) {
         RewardOverseer::onRewardEnabled.unsubscribe(this);

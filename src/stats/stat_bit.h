@@ -74,6 +74,10 @@ public:
 
     /// Empty for an effect type that is no skill.
     [[nodiscard]] std::vector<MyFloat> getDetailStats(int lvl_increase = 0) const;
+    /// A vector of the right length, still blank.
+    [[nodiscard]] std::vector<MyFloat> initStats() const;
+    /// The skill's one value as a vector, without a unit.
+    [[nodiscard]] std::vector<MyFloat> return_default(int lvl_increase) const;
     /// The bare numbers of the detail vector.
     [[nodiscard]] std::vector<float> getStats() const;
     /// The numbers as they act in one hit, scaled by a damage factor and reduced by the monster's defense.

@@ -57,6 +57,26 @@ Details getDirectDamage(const Skill& s) {
     return {strength(Damage, s.value), {}};
 }
 
+Details getVexingForce(const Skill& s) {
+    return getDirectDamage(s);
+}
+
+Details getReloadTime(const Skill& s) {
+    return {strength(Recharge, s.value)};
+}
+
+Details getRange(const Skill& s) {
+    return {reach(s.value)};
+}
+
+Details getArchitect(const Skill& s) {
+    return {strength(Percent, s.byLevel({5, 8, 11, 15}))};
+}
+
+Details getOwl(const Skill& s) {
+    return {strength(DamagePercent, s.byLevel({40, 80, 120}))};
+}
+
 Details getForce(const Skill& s) {
     return {strength(s.bit.rune_type == RuneType::Airy ? DPS : Damage, s.value), {}};
 }
@@ -303,13 +323,13 @@ Details getMeteor(const Skill& s) {
 
 Details everyEntry(const Skill& s) {
     switch (s.bit.effect_type) {
-        case EffectType::DirectDamage:
-        case EffectType::VexingForce: return getDirectDamage(s);
+        case EffectType::DirectDamage: return getDirectDamage(s);
+        case EffectType::VexingForce: return getVexingForce(s);
         case EffectType::Force: return getForce(s);
-        case EffectType::ReloadTime: return {strength(Recharge, s.value)};
-        case EffectType::Range: return {reach(s.value)};
-        case EffectType::Architect: return {strength(Percent, s.byLevel({5, 8, 11, 15}))};
-        case EffectType::Owl: return {strength(DamagePercent, s.byLevel({40, 80, 120}))};
+        case EffectType::ReloadTime: return getReloadTime(s);
+        case EffectType::Range: return getRange(s);
+        case EffectType::Architect: return getArchitect(s);
+        case EffectType::Owl: return getOwl(s);
         case EffectType::Speed: return getSpeed(s);
         case EffectType::Stun: return getStun(s);
         case EffectType::Teleport: return getTeleport(s);
@@ -342,11 +362,19 @@ Details everyEntry(const Skill& s) {
 }  // namespace
 
 std::vector<MyFloat> StatBit::getDetailStats(int lvl_increase) const {
-    Details details = everyEntry({*this, level + lvl_increase, get(lvl_increase)});
-    if (details.size() > 1) {
-        details.resize(static_cast<std::size_t>(StaticStat::StatLength(effect_type, effect_sub_type, finisher)));
-    }
+    Details entries = everyEntry({*this, level + lvl_increase, get(lvl_increase)});
+    if (entries.size() <= 1) return entries;
+    Details details = initStats();
+    std::copy_n(entries.begin(), std::min(entries.size(), details.size()), details.begin());
     return details;
+}
+
+std::vector<MyFloat> StatBit::initStats() const {
+    return Details(static_cast<std::size_t>(StaticStat::StatLength(effect_type, effect_sub_type, finisher)));
+}
+
+std::vector<MyFloat> StatBit::return_default(int lvl_increase) const {
+    return {strength(Null, get(lvl_increase))};
 }
 
 std::vector<float> StatBit::getStats() const {

@@ -4,6 +4,7 @@
 
 #include "flow/sun.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "platform/core/log.h"
 #include "stats/rune.h"
 #include "stats/stat_bit.h"
@@ -95,15 +96,16 @@ void assignStatBits(std::vector<std::shared_ptr<StatBit>>& stats, Rune& rune) {
         if (branch.open == Open::ToHeroes && !hero) continue;
         // Night towers learn Owl from the city, so theirs reads the city's rows.
         const RuneType rows = branch.skill == E::Owl ? RuneType::SensibleCity : rune.runetype;
-        auto skill = std::make_shared<StatBit>(rune.weak_from_this(), rows, branch.skill, branch.open == Open::FromStart,
-                                               branch.reqs, StaticStat::getInitRechargeTime(branch.skill), 0, hero);
+        auto skill =
+            std::make_shared<StatBit>(rune.weak_from_this(), rows, branch.skill, branch.open == Open::FromStart,
+                                      branch.reqs, StaticStat::getInitRechargeTime(branch.skill), 0, hero);
         if (rows == RuneType::Time && branch.skill == E::Speed) skill->effect_sub_type = EffectSubType::Ultra;
         stats.push_back(std::move(skill));
     }
 }
 
 float GetTimeBonus(RuneType rune_type, ToyType) {
-    const Ref<Sun> sun = Sun::Instance;
+    const Ref<Sun> sun = manager<Sun>();
     if (!sun) return 0;
     const TimeName now = sun->GetCurrentTime();
     const bool favoured = (isDayTower(rune_type) && Get::Equals(now, TimeName::Day)) ||

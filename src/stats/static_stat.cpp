@@ -7,6 +7,7 @@
 
 #include "flow/central.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "platform/core/log.h"
 #include "screens/level_list.h"
 
@@ -156,12 +157,14 @@ int StatLength(EffectType type, EffectSubType sub_type, bool finisher) {
         int with_finisher;
     };
     static constexpr Length lengths[] = {
-        {E::DirectDamage, 2, 2}, {E::Force, 2, 2}, {E::Renew, 2, 2}, {E::VexingForce, 2, 2}, {E::Speed, 3, 4},
-        {E::Stun, 3, 4}, {E::Critical, 3, 4}, {E::Transform, 3, 4}, {E::Focus, 3, 4}, {E::Teleport, 4, 4},
-        {E::EMP, 4, 4}, {E::Bees, 4, 4}, {E::Foil, 4, 4}, {E::Fear, 1, 4}, {E::RapidFire, 6, 7}, {E::Diffuse, 6, 7},
-        {E::Explode_Force, 2, 3}, {E::Laser, 2, 3}, {E::Weaken, 2, 3}, {E::WishCatcher, 2, 3}, {E::DOT, 2, 5},
-        {E::Sparkles, 3, 5}, {E::Architect, 1, 1}, {E::Owl, 1, 1}, {E::Calamity, 4, 5}, {E::Swarm, 4, 5},
-        {E::AirAttack, 5, 5}, {E::Plague, 5, 5}, {E::Meteor, 5, 5}, {E::Frost, 7, 7},
+        {E::DirectDamage, 2, 2},  {E::Force, 2, 2},    {E::Renew, 2, 2},     {E::VexingForce, 2, 2},
+        {E::Speed, 3, 4},         {E::Stun, 3, 4},     {E::Critical, 3, 4},  {E::Transform, 3, 4},
+        {E::Focus, 3, 4},         {E::Teleport, 4, 4}, {E::EMP, 4, 4},       {E::Bees, 4, 4},
+        {E::Foil, 4, 4},          {E::Fear, 1, 4},     {E::RapidFire, 6, 7}, {E::Diffuse, 6, 7},
+        {E::Explode_Force, 2, 3}, {E::Laser, 2, 3},    {E::Weaken, 2, 3},    {E::WishCatcher, 2, 3},
+        {E::DOT, 2, 5},           {E::Sparkles, 3, 5}, {E::Architect, 1, 1}, {E::Owl, 1, 1},
+        {E::Calamity, 4, 5},      {E::Swarm, 4, 5},    {E::AirAttack, 5, 5}, {E::Plague, 5, 5},
+        {E::Meteor, 5, 5},        {E::Frost, 7, 7},
     };
     constexpr int freeze_length = 6;
     constexpr int unsupported_length = 99;
@@ -179,7 +182,7 @@ int StatLength(EffectType type, bool finisher) {
 }
 
 bool isUnlocked(RuneType rune_type, bool hero, bool unlocked) {
-    const Ref<Central> central = Central::Instance;
+    const Ref<Central> central = manager<Central>();
     const int level = central ? central->current_lvl : 0;
     const bool test_mode = central && central->level_list && central->level_list->test_mode;
     switch (rune_type) {

@@ -6,6 +6,7 @@
 #include "content/catalogues/item_store.h"
 #include "controls/items/my_wish_button.h"
 #include "flow/peripheral.h"
+#include "flow/util/manager.h"
 #include "flow/zoo.h"
 #include "platform/core/log.h"
 #include "screens/labels/my_label.h"
@@ -44,7 +45,7 @@ void Temporary::SetRemainingTime(float seconds) {
 }
 
 void Temporary::SetLabels() const {
-    if (!label || !AssetVisualStore::Instance) return;
+    if (!label || !manager<AssetVisualStore>()) return;
     AssetVisualStore::Instance->setTime(label->image, remaining_time, ItemStore::getTime(type, 1), true);
 }
 

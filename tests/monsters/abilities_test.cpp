@@ -63,8 +63,9 @@ TEST_F(Abilities, AnUnknownKindIsNotCounted) {
     EXPECT_EQ(moon().getWave(1)->enemies_left, planned - 1);
 }
 
-TEST_F(Abilities, ATurtleHealsItsNeighboursAndSplitsInEveryLife) {
-    for (const std::size_t darts : {8U, 16U}) {
+TEST_F(Abilities, ATurtleHealsItsNeighboursAndSplitsInEveryLifeAndLevel) {
+    for (const auto& [next_level, darts] : {std::pair{false, 8U}, {false, 16U}, {true, 8U}}) {
+        if (next_level) load("LoadStartLevelSnapshot");
         const Ref<HitMe> near = stand("Frog");
         const Ref<HitMe> far = stand("Frog", 0.7f);
         wound(*near, 2);

@@ -91,6 +91,20 @@ TEST_F(Descriptions, TotalsAreShownAsRates) {
     EXPECT_TRUE(containsText(hero->getStat(E::Meteor)->getCompactDescription(LabelName::Null), "400 damage"));
 }
 
+TEST_F(Descriptions, CriticalTellsItsChanceAndTheShareOfDefenseItIgnores) {
+    // Worth 1.52: a force from 1.01 to 3.04, and a chance of 0.217.
+    const auto rune = runeWith(R::Vexing, ToyType::Normal, {E::Focus, E::Critical});
+    const std::string lines = rune->getStat(E::Critical)->getCompactDescription(LabelName::SkillStrength);
+    EXPECT_EQ(replaceAll(lines, " ", ""), "Effect:50%\nEffect:75%\nChance:22%\n");
+}
+
+TEST_F(Descriptions, AStepWithoutItsManagerIsLoggedAndSkipped) {
+    const auto rune = runeWith(R::Sensible, ToyType::Normal);
+    EXPECT_TRUE(logged("There is no Sun,"));
+    EXPECT_GT(rune->Upgrade(E::Laser, true, true), 0);
+    EXPECT_TRUE(logged("There is no Peripheral,"));
+}
+
 TEST_F(Descriptions, AWeaponReplacesThePlainValuesOfItsTower) {
     const std::string plain = StaticRune::getPrimaryDescription(*runeWith(R::Sensible, ToyType::Normal));
     EXPECT_TRUE(containsText(plain, "Recharge") && containsText(plain, "Damage: ")) << plain;
@@ -117,13 +131,14 @@ TEST_F(Descriptions, PotionsQuoteTheirEffectAndDuration) {
     EXPECT_EQ(ItemStore::getTime(WishType::MoreDamage, 0.25f), 7);
 }
 
-TEST_F(Descriptions, OnlyADevelopersRunLetsASceneForceTheLanguage) {
-    for (const bool developer : {false, true}) {
+TEST_F(Descriptions, OnlyADevelopersRunWithoutAChosenLanguageLetsASceneForceIt) {
+    for (const auto& [developer, chosen] : {std::pair{false, false}, {true, false}, {true, true}}) {
         options.developer = developer;
+        options.language = chosen ? std::optional(Language::Portuguese) : std::nullopt;
         startEngine();
         Scene::create("language")->add<SetLanguage>()->language = MyLanguage::Korean;
         step();
-        EXPECT_EQ(Terms::language(), developer ? Language::Korean : Language::English);
+        EXPECT_EQ(Terms::language(), options.language.value_or(developer ? Language::Korean : Terms::systemLanguage()));
     }
 }
 

@@ -55,6 +55,7 @@ std::optional<Vec2> pointOn(const Object& target, const Object& part) {
 
 EngineTest::EngineTest() : options(defaultOptions()) {
     options.headless = true;
+    options.language = Language::English;
     options.data_folder = folder_.path() + "/data";
     fs::create_directories(options.data_folder);
     Log::setSink([this, echo = std::getenv("OMBREVALE_TEST_LOG") != nullptr](LogLevel level, const std::string& line) {

@@ -8,6 +8,7 @@
 #include "monsters/dog_tag.h"
 #include "monsters/end.h"
 #include "monsters/hit_me.h"
+#include "monsters/hit_me_status.h"
 #include "monsters/mass.h"
 #include "monsters/modifiers/stun.h"
 #include "monsters/monsters_bucket.h"
@@ -38,6 +39,7 @@ void registerMonsters(ComponentRegistry& registry) {
     registry.add<DogTag>();
     registry.add<End>();
     registry.add<HitMe>();
+    registry.add<HitMeStatus>();
     registry.add<Mass>();
     registry.add<Stun>();
     registry.add<Monsters_Bucket>();

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "content/catalogues/asset_visual_store.h"
 #include "flow/central.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "monsters/enemy_stats.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -66,6 +68,12 @@ const Kind& kindOf(EnemyType type) {
     return kind != std::end(kinds) ? *kind : kinds[0];
 }
 
+std::map<EnemyType, std::vector<Defense>> initDefenses() {
+    std::map<EnemyType, std::vector<Defense>> defenses;
+    for (const EnemyType type : enumValues<EnemyType>()) defenses[type] = defineDefenses(type);
+    return defenses;
+}
+
 }  // namespace
 
 void initEnemies() {
@@ -74,12 +82,21 @@ void initEnemies() {
     }
 }
 
-const std::vector<Defense>& getDefenses(EnemyType type) {
+std::vector<Defense> defineDefenses(EnemyType type) {
     return kindOf(type).defenses;
 }
 
-float getMass(EnemyType type) {
+const std::vector<Defense>& getDefenses(EnemyType type) {
+    static const auto enemyDefenses = initDefenses();
+    return enemyDefenses.at(kindOf(type).type);
+}
+
+float defineMass(EnemyType type) {
     return kindOf(type).mass;
+}
+
+float getMass(EnemyType type) {
+    return defineMass(type);
 }
 
 float getSpeed(EnemyType type) {
@@ -103,41 +120,30 @@ std::vector<Wish> getInventory(EnemyType type) {
         case EnemyType::Magical:
             return {{Sensible, 0.8f}, {MoreXP, 0.13f}, {MoreHealth, 0.13f}, {MoreDamage, 0.13f}, {MoreDreams, 0.13f}};
         case EnemyType::Drone:
-        case EnemyType::Moth:
-            return {{Sensible, 0.02f}};
+        case EnemyType::Moth: return {{Sensible, 0.02f}};
         case EnemyType::Soldier:
-        case EnemyType::SuperPlane:
-            return {{Sensible, 0.05f}, {MoreDreams, 0.03f}};
+        case EnemyType::SuperPlane: return {{Sensible, 0.05f}, {MoreDreams, 0.03f}};
         case EnemyType::TinyFly:
-        case EnemyType::Ghost:
-            return {{Sensible, 0.05f}};
-        case EnemyType::FurFly:
-            return {{Sensible, 0.05f}, {MoreXP, 0.02f}};
+        case EnemyType::Ghost: return {{Sensible, 0.05f}};
+        case EnemyType::FurFly: return {{Sensible, 0.05f}, {MoreXP, 0.02f}};
         case EnemyType::SuperFly:
             return {{Sensible, 0.04f}, {MoreXP, 0.02f}, {MoreDamage, 0.032f}, {MoreHealth, 0.022f}};
-        case EnemyType::TinyPlane:
-            return {{Sensible, 0.01f}, {MoreXP, 0.03f}};
-        case EnemyType::Plane:
-            return {{Sensible, 0.06f}, {MoreXP, 0.02f}, {MoreDreams, 0.02f}};
-        case EnemyType::Tank:
-            return {{Sensible, 0.05f}, {MoreXP, 0.02f}, {MoreDamage, 0.03f}};
-        case EnemyType::TinyTank:
-            return {{Sensible, 0.05f}, {MoreXP, 0.03f}, {MoreDamage, 0.02f}};
-        case EnemyType::Bird:
-            return {{Sensible, 0.05f}, {MoreXP, 0.03f}, {MoreDamage, 0.03f}, {MoreHealth, 0.04f}};
+        case EnemyType::TinyPlane: return {{Sensible, 0.01f}, {MoreXP, 0.03f}};
+        case EnemyType::Plane: return {{Sensible, 0.06f}, {MoreXP, 0.02f}, {MoreDreams, 0.02f}};
+        case EnemyType::Tank: return {{Sensible, 0.05f}, {MoreXP, 0.02f}, {MoreDamage, 0.03f}};
+        case EnemyType::TinyTank: return {{Sensible, 0.05f}, {MoreXP, 0.03f}, {MoreDamage, 0.02f}};
+        case EnemyType::Bird: return {{Sensible, 0.05f}, {MoreXP, 0.03f}, {MoreDamage, 0.03f}, {MoreHealth, 0.04f}};
         case EnemyType::SuperSoldier:
             return {{Sensible, 0.07f}, {MoreXP, 0.7f}, {MoreHealth, 0.04f}, {MoreDamage, 0.05f}, {MoreDreams, 0.04f}};
-        case EnemyType::Turtle:
-            return {{Sensible, 0.07f}, {MoreDreams, 0.03f}, {MoreHealth, 0.025f}};
-        case EnemyType::SturdyTank:
-            return {{Sensible, 0.08f}, {MoreDreams, 0.02f}, {MoreHealth, 0.04f}};
-        case EnemyType::Frog:
-            return {{Sensible, 0.08f}, {MoreDreams, 0.02f}, {MoreHealth, 0.03f}, {MoreDreams, 0.05f}};
+        case EnemyType::Turtle: return {{Sensible, 0.07f}, {MoreDreams, 0.03f}, {MoreHealth, 0.025f}};
+        case EnemyType::SturdyTank: return {{Sensible, 0.08f}, {MoreDreams, 0.02f}, {MoreHealth, 0.04f}};
+        case EnemyType::Frog: return {{Sensible, 0.08f}, {MoreDreams, 0.02f}, {MoreHealth, 0.03f}, {MoreDreams, 0.05f}};
         case EnemyType::ImpossibleTank:
         case EnemyType::AssemblyPlane:
             return {{Sensible, 0.1f}, {MoreXP, 0.05f}, {MoreHealth, 0.05f}, {MoreDamage, 0.05f}, {MoreDreams, 0.05f}};
         case EnemyType::MechSoldier:
-            return {{Sensible, 0.05f}, {MoreXP, 0.53f}, {MoreHealth, 0.025f}, {MoreDamage, 0.03f}, {MoreDreams, 0.025f}};
+            return {
+                {Sensible, 0.05f}, {MoreXP, 0.53f}, {MoreHealth, 0.025f}, {MoreDamage, 0.03f}, {MoreDreams, 0.025f}};
         default: return {};
     }
 }
@@ -154,12 +160,13 @@ int getDefenseAmount(float strength) {
 
 std::string getEnemyDescription(EnemyType type) {
     if (type == EnemyType::TestUnit) return "Test Unit";
-    if (kindOf(type).type == EnemyType::Null) return fmt::format("{}: Some random enemy, I don't know.", enumName(type));
+    if (kindOf(type).type == EnemyType::Null)
+        return fmt::format("{}: Some random enemy, I don't know.", enumName(type));
     return Term{fmt::format("{} - Description", enumName(type))}();
 }
 
 Sprite getEnemySprite(EnemyType type) {
-    const Ref<AssetVisualStore> pictures = AssetVisualStore::Instance;
+    const Ref<AssetVisualStore> pictures = manager<AssetVisualStore>();
     if (!pictures) return {};
     if (Sprite sprite = pictures->getEnemySprite(type)) return sprite;
     Log::error(fmt::format("EnemyStore could not find a my_transform for {}\n", enumName(type)));

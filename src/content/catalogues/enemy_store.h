@@ -19,10 +19,13 @@ inline constexpr float high_defense = 0.75f;
 /// Registers every kind with `Central`.
 void initEnemies();
 
+/// A new list, from the table.
+std::vector<Defense> defineDefenses(EnemyType type);
 /// The catalogue's own list; copy it to change it.
 const std::vector<Defense>& getDefenses(EnemyType type);
 /// The number of bars a defense is shown with: 0 to 4, 99 for immunity, and -1 for a strength between the grades.
 int getDefenseAmount(float strength);
+float defineMass(EnemyType type);
 float getMass(EnemyType type);
 /// The health that the player is told.
 int getHealth(EnemyType type);

@@ -6,6 +6,7 @@
 #include "content/catalogues/enemy_store.h"
 #include "flow/central.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "flow/zoo.h"
 #include "platform/drawing/sprite_renderer.h"
 
@@ -60,7 +61,7 @@ const Kind* findKind(RuneType rune_type, ToyType toy_type) {
 }
 
 Ref<SpriteRenderer> takeRenderer(std::string_view pool, bool active) {
-    return Zoo::Instance ? Zoo::Instance->take<SpriteRenderer>(pool, active) : nullptr;
+    return manager<Zoo>() ? Zoo::Instance->take<SpriteRenderer>(pool, active) : nullptr;
 }
 
 }  // namespace
@@ -121,7 +122,7 @@ std::string getImage(RuneType rune_type, ToyType toy_type) {
 }
 
 Sprite getPreviewSprite(RuneType rune_type, ToyType toy_type) {
-    const Ref<AssetVisualStore> pictures = AssetVisualStore::Instance;
+    const Ref<AssetVisualStore> pictures = manager<AssetVisualStore>();
     if (!pictures) return {};
     if (ToyID{rune_type, toy_type}.isNull()) {
         const std::string image = getImage(rune_type, toy_type);

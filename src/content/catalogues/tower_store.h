@@ -20,8 +20,11 @@ namespace ombrevale::TowerStore {
 /// The total experience needed for each of a tower's upgrades.
 using XpTable = std::array<float, 12>;
 
+constexpr XpTable initDefaultXp() {
+    return {100, 220, 360, 520, 700, 900, 1120, 1360, 1620, 1900, 2200, 2520};
+}
 /// An ordinary tower's thresholds: the scale on which a level's experience by time is measured.
-inline constexpr XpTable default_xp_req{100, 220, 360, 520, 700, 900, 1120, 1360, 1620, 1900, 2200, 2520};
+inline constexpr XpTable default_xp_req = initDefaultXp();
 
 std::vector<ToyID> allKinds();
 /// Registers every kind with `Central`.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "platform/core/log.h"
 
 namespace ombrevale {
@@ -24,7 +26,7 @@ constexpr Color bright_glow = Color::fromBytes(255, 255, 255, 214);
 constexpr Color faint_glow = Color::fromBytes(255, 255, 255, 151);
 
 // clang-format off
-constexpr TimeOfDay times[] = {
+constexpr auto initSettings() { return std::to_array<TimeOfDay>({
     //                  islands                 background       glow
     {Day,   Forest,     forest_island,          white,           clear},
     {Night, Forest,     forest_island_at_night, forest_at_night, bright_glow},
@@ -37,8 +39,10 @@ constexpr TimeOfDay times[] = {
     {Dawn,  DarkForest, forest_island,          white,           faint_glow},
     {Day,   DarkDesert, desert_island,          white,           clear},
     {Night, DarkDesert, desert_island,          white,           white},
-};
+}); }
 // clang-format on
+
+constexpr auto times = initSettings();
 
 }  // namespace
 

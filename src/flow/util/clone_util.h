@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,12 @@ std::vector<T> copyList(const std::vector<T>& list) {
     copy.reserve(list.size());
     for (const T& element : list) copy.push_back(element.DeepClone());
     return copy;
+}
+
+template <class T, std::size_t length>
+std::array<T, length> copyArray(std::array<T, length> array) {
+    for (T& element : array) element = element.DeepClone();
+    return array;
 }
 
 /// For shared records, whose `DeepClone` may answer a value or a `shared_ptr`.

@@ -9,6 +9,7 @@
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "platform/core/random.h"
@@ -32,12 +33,12 @@ namespace {
 constexpr Vec2 map_margin{0.5f, 0.75f};
 
 Ref<Arrow> takeArrow(const ArrowName& type, Vec3 origin, bool play_sound) {
-    const Ref<Arrow> arrow = Zoo::Instance ? Zoo::Instance->take<Arrow>(type.name, false) : nullptr;
+    const Ref<Arrow> arrow = manager<Zoo>() ? Zoo::Instance->take<Arrow>(type.name, false) : nullptr;
     if (!arrow) return nullptr;
 
     Object& shot = arrow->object();
     shot.setPosition(Vec3{origin.xy(), 0});
-    if (Peripheral::Instance) shot.setParent(Peripheral::Instance->arrows_transform);
+    if (const auto level = manager<Peripheral>()) shot.setParent(level->arrows_transform);
     if (type.type == ArrowType::Totem) shot.name += "-" + toText(Random::real(0, 1));
     shot.tag = "PlayerArrow";
     arrow->arrow_type = type.type;
@@ -112,15 +113,15 @@ Ref<Arrow> MakeArrow(const ArrowName& type, Vec3 origin, Vec3 target, std::share
 }
 
 Vec2 fixPosition(Vec2 pos) {
-    if (!Monitor::Instance || !Monitor::Instance->my_spyglass) return pos;
+    if (!manager<Monitor>() || !manager<SpyGlass>(Monitor::Instance->my_spyglass)) return pos;
     const SpyGlass& camera = *Monitor::Instance->my_spyglass;
     const Vec2 limit = Vec2{camera.getMapXSize(), camera.getMapYSize()} / 2 - map_margin;
     return {keptWithin(pos.x, limit.x), keptWithin(pos.y, limit.y)};
 }
 
 std::string getCarryOverInventory() {
-    const Ref<Peripheral> player = Peripheral::Instance;
-    return fmt::format("R:{}|S:{}|W:{}", Central::Instance ? heroSkillsLine() : "",
+    const Ref<Peripheral> player = manager<Peripheral>();
+    return fmt::format("R:{}|S:{}|W:{}", manager<Central>() ? heroSkillsLine() : "",
                        player && player->my_skillmaster ? specialSkillsLine(*player->my_skillmaster) : "",
                        player && player->my_inventory ? wishesLine(*player->my_inventory) : "");
 }

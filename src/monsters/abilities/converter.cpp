@@ -2,7 +2,9 @@
 
 #include "content/catalogues/asset_visual_store.h"
 #include "flow/noisemaker.h"
+#include "flow/util/clone_util.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "monsters/hit_me.h"
 #include "monsters/modifiers/weaken.h"
 #include "monsters/movement/ai.h"
@@ -21,18 +23,19 @@ namespace {
 
 enum Entry { Strength, Duration, KeptHealth };
 
-Vec2 sizeOf(const Collider& collider) {
+Vec2 getCollider(const Collider& collider) {
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) return box->size;
     return {Get::getColliderSize(&collider), 0};
 }
 
-void resize(Collider& collider, Vec2 size) {
+void setCollider(Collider& collider, Vec2 size) {
     if (auto* box = dynamic_cast<BoxCollider*>(&collider)) box->size = size;
     if (auto* circle = dynamic_cast<CircleCollider*>(&collider)) circle->radius = size.length();
 }
 
 Animator* firstAnimator(const AI& steering) {
-    return steering.animator && !steering.animator->animators.empty() ? steering.animator->animators.front().get() : nullptr;
+    return steering.animator && !steering.animator->animators.empty() ? steering.animator->animators.front().get()
+                                                                      : nullptr;
 }
 
 }  // namespace
@@ -41,7 +44,8 @@ std::optional<TransformedProperties> Converter::getProperties(TransformType tran
     if (transform != TransformType::Butterfly) return std::nullopt;
     TransformedProperties butterfly;
     butterfly.speed = 3.5f;
-    if (AssetVisualStore::Instance) butterfly.animator_controller = AssetVisualStore::Instance->butterfly_controller;
+    if (const auto pictures = manager<AssetVisualStore>())
+        butterfly.animator_controller = pictures->butterfly_controller;
     butterfly.animation_type = AnimationType::Animate_Vehicle_4Dir;
     butterfly.collider_size = {0.15f, 0.15f};
     butterfly.physics_material = Get::getPhysicsMaterial("soldier");
@@ -91,11 +95,11 @@ TransformedProperties Converter::recordProperties() const {
         own.animator_controller = animator->controller;
         own.animation_type = steering.animator->type;
     }
-    own.collider_size = sizeOf(*my_hitme->my_collider);
+    own.collider_size = getCollider(*my_hitme->my_collider);
     own.physics_material = my_hitme->my_collider->getMaterial();
     own.rotation_inverse_speed_factor = steering.rotation_inverse_speed_factor;
     own.rotation_interval = steering.rotation_interval;
-    own.effect_visual_positions = my_hitme->effect_visual_positions;
+    own.effect_visual_positions = CloneUtil::copyList(my_hitme->effect_visual_positions);
     own.effect_visuals_scale = my_hitme->effect_visuals_scale;
     own.linear_drag = my_hitme->my_rigidbody->drag();
     own.angular_drag = my_hitme->my_rigidbody->angularDrag();
@@ -106,7 +110,7 @@ TransformedProperties Converter::recordProperties() const {
 
 void Converter::ChangeMe(bool revert) {
     HitMe& monster = *my_hitme;
-    if (!monster.amDying()) showSparks("Sprites/transform_sparks", monster.position2D());
+    SetTransformSparkles();
     is_active = am_transformed = monster.am_transformed = !revert;
 
     monster.setInitMass(revert ? before.hp : percent_stat * before.hp);
@@ -123,8 +127,12 @@ void Converter::ChangeMe(bool revert) {
     applyLook(form, revert);
 }
 
+void Converter::SetTransformSparkles() const {
+    if (!my_hitme->amDying()) showSparks("Sprites/transform_sparks", my_hitme->position2D());
+}
+
 void Converter::applyHandling(const TransformedProperties& form) {
-    resize(*my_hitme->my_collider, form.collider_size);
+    setCollider(*my_hitme->my_collider, form.collider_size);
     my_hitme->my_collider->setMaterial(form.physics_material);
     my_hitme->my_rigidbody->setDrag(form.linear_drag);
     my_hitme->my_rigidbody->setAngularDrag(form.angular_drag);

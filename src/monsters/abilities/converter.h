@@ -29,6 +29,7 @@ private:
 
     TransformedProperties recordProperties() const;
     void ChangeMe(bool revert);
+    void SetTransformSparkles() const;
     void applyHandling(const TransformedProperties& form);
     void applyLook(const TransformedProperties& form, bool revert);
 

@@ -22,12 +22,12 @@ void InvisibilityCloak::YesUpdate() {
 Routine InvisibilityCloak::MakeInvisible() {
     setVisible(false);
     co_await WaitForSeconds{interval};
-    setVisible(true);
+    MakeVisible();
 }
 
 void InvisibilityCloak::SafeDisable() {
     stopAllRoutines();
-    setVisible(true);
+    MakeVisible();
 }
 
 void InvisibilityCloak::setVisible(bool visible) {

@@ -18,9 +18,10 @@ public:
 
 private:
     void onEnable() override { TIME = 0; }
-    void onDisable() override { setVisible(true); }
+    void onDisable() override { MakeVisible(); }
     void YesUpdate() override;
     Routine MakeInvisible();
+    void MakeVisible() { setVisible(true); }
     void setVisible(bool visible);
 
     float TIME = 0;

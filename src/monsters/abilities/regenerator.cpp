@@ -4,6 +4,7 @@
 
 #include "flow/peripheral.h"
 #include "flow/util/get.h"
+#include "flow/util/list_util.h"
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "platform/core/time.h"
@@ -45,6 +46,8 @@ void Regenerator::Init(HitMe& monster, SkillValues stats, RegeneratorType whom, 
         rate = Get::getRegeneratorModRate(Get::regenerator_repeat_rate, stats[Amount], duration);
         is_active = true;
         done_for_good = false;
+    } else if (Lava* fire = my_lava.running()) {
+        fire->lifespan = duration;
     }
     showAura(monster);
 }
@@ -127,7 +130,13 @@ void Regenerator::SetEverythingOnFire(SkillValues stats) {
     zone->SetLocation(&my_hitme->object(), my_hitme->position(), stats[1]);
     zone->Init(EffectType::DOT, 2, bundleOf(RuneType::Vexing, {fright}), duration, true, nullptr);
     zone->object().setActive(true);
-    my_hitme->lavas.emplace_back(*zone);
+    my_lava = my_hitme->lavas.emplace_back(*zone);
+}
+
+Ref<Firearm> Regenerator::getFirearm(int id) {
+    const auto& firearms = Peripheral::Instance->firearms;
+    const auto found = ListUtil::findByID(firearms, id);
+    return found != firearms.end() ? *found : nullptr;
 }
 
 }  // namespace ombrevale

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "monsters/modifiers/modifier.h"
+#include "towers/weapons/zone_handle.h"
 
 namespace ombrevale {
 
@@ -33,6 +34,8 @@ public:
     void StopMe();
     /// Lays a zone on the monster that frightens those around it.
     void SetEverythingOnFire(SkillValues stats);
+    /// The level's weapon whose object has that identifier, or none.
+    static Ref<Firearm> getFirearm(int id);
     void SafeDisable() override { StopMe(); }
 
 private:
@@ -50,6 +53,7 @@ private:
 
     std::vector<Ref<HitMe>> friends;
     Ref<Firearm> my_firearm;
+    ZoneHandle my_lava;
     int level = 0;
     float TIME = 0;
     bool am_doing_stuff = false;

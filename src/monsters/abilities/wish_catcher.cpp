@@ -1,5 +1,6 @@
 #include "monsters/abilities/wish_catcher.h"
 
+#include "flow/util/clone_util.h"
 #include "flow/util/get.h"
 #include "monsters/hit_me.h"
 #include "platform/core/time.h"
@@ -12,9 +13,10 @@ enum Entry { Strength, Duration, FinisherChance };
 
 /// Adds the potions that a monster would never drop.
 void addMissingPotions(enemyStats& loot, float chance) {
-    const Wish potions[] = {{WishType::MoreHealth, 1.0f, chance}, {WishType::MoreDreams, 0.25f, chance}, {WishType::MoreDamage, 0.25f, chance}};
-    for (Wish potion : potions) {
-        potion.setAbs();
+    const Wish potions[] = {{WishType::MoreHealth, 1.0f, chance},
+                            {WishType::MoreDreams, 0.25f, chance},
+                            {WishType::MoreDamage, 0.25f, chance}};
+    for (const Wish& potion : potions) {
         if (!loot.getWish(potion.type)) loot.inventory.push_back(potion);
     }
 }
@@ -31,7 +33,7 @@ float WishCatcher::Init(HitMe& monster, SkillValues stats) {
     is_active = true;
     my_hitme = &monster;
     monster_life_ = monster.object().life();
-    original_wish_list = monster.stats.inventory;
+    original_wish_list = CloneUtil::copyList(monster.stats.inventory);
 
     const bool finisher = stats.size() > FinisherChance && rollChance(stats[FinisherChance]);
     for (Wish& wish : monster.stats.inventory) {
@@ -50,7 +52,7 @@ void WishCatcher::YesUpdate() {
     if (my_time > lifetime) setActive(false);
 }
 
-void WishCatcher::SafeDisable() {
+void WishCatcher::ReturnToNormal() {
     if (my_hitme && my_hitme->object().life() == monster_life_) my_hitme->stats.inventory = original_wish_list;
 }
 

@@ -12,10 +12,11 @@ class WishCatcher final : public Modifier {
 public:
     /// Answers the increase. While it runs it stays with its first monster, and only its clock restarts.
     float Init(HitMe& monster, SkillValues stats);
-    void SafeDisable() override;
+    void SafeDisable() override { ReturnToNormal(); }
 
 private:
     void YesUpdate() override;
+    void ReturnToNormal();
     void onDisable() override { setActive(false); }
 
     Ref<HitMe> my_hitme;

@@ -3,7 +3,7 @@
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "monsters/movement/ai.h"
-#include "monsters/pathfinding/waypoint_multi_pathfinder.h"
+#include "monsters/pathfinding/waypoint_sub_path.h"
 #include "platform/core/time.h"
 #include "stats/fixed_skills.h"
 #include "towers/weapons/lava.h"
@@ -29,11 +29,13 @@ float Fear::Init(HitMe& monster, SkillValues stats) {
     }
 
     AI& steering = *monster.my_ai;
-    Object& start = WaypointMultiPathfinder::Instance->paths.at(steering.path).start->object();
+    const WaypointSubPath* graph = steering.graph();
+    if (!graph) return 0;
     is_active = true;
     my_hitme = &monster;
-    finish = std::exchange(steering.player, &start);
+    finish = std::exchange(steering.player, &graph->start->object());
     steering.getNewPath();
+    steering.forward_only = false;
     monster.EnableVisuals(MonsterType::Fear, 2 * lifetime);
     if (stats.size() > PanicChance && rollChance(stats[PanicChance])) CauseMassPanic(stats);
     return resistance_gained;
@@ -59,6 +61,7 @@ void Fear::SafeDisable() {
     my_lava.KillMe();
     AI& steering = *my_hitme->my_ai;
     steering.player = finish;
+    steering.forward_only = true;
     if (!steering.dead && !my_hitme->amDying()) steering.getNewPath();
 }
 

@@ -37,7 +37,7 @@ float Speed::Init(HitMe& monster, SkillValues stats, EffectSubType sub_type) {
         if (monster.amDying()) return 0;
     } else {
         kept = std::clamp(Get::getPercent(stats[Slow]), 0.0f, mildest_slow);
-        monster.EnableVisuals(MonsterType::Speed, stats[Hold]);
+        monster.EnableVisuals(MonsterType::Speed, std::max(1.0f, stats[Hold]));
     }
 
     is_active = true;

@@ -6,7 +6,7 @@
 #include "flow/util/get.h"
 #include "monsters/hit_me.h"
 #include "monsters/movement/ai.h"
-#include "monsters/pathfinding/waypoint_multi_pathfinder.h"
+#include "monsters/pathfinding/waypoint_sub_path.h"
 #include "monsters/visuals/sparks.h"
 
 namespace ombrevale {
@@ -28,16 +28,21 @@ int pickWaypoint(int current, int last, float reach) {
 
 }  // namespace
 
-float Teleport::TeleportMe(HitMe& monster, SkillValues stats) {
-    AI& steering = *monster.my_ai;
-    if (steering.Path.empty()) return 0;
-    const auto& waypoints = WaypointMultiPathfinder::Instance->paths.at(steering.path).Map;
-    const int target = pickWaypoint(steering.Path.front().ID, static_cast<int>(waypoints.size()) - 1, stats[Reach]);
-
-    showSparks(sparks, monster.position2D());
-    monster.object().setPosition(waypoints[target]->position2D());
+void Teleport::Init(HitMe& monster) {
+    my_ai = monster.my_ai;
+    path.clear();
+    if (const WaypointSubPath* graph = my_ai->graph()) {
+        for (const WaypointNode* waypoint : graph->Map) path.push_back(waypoint->position2D());
+    }
     monster.EnableVisuals(MonsterType::Teleport, 1);
-    steering.getNewPath();
+}
+
+float Teleport::TeleportMe(SkillValues stats) {
+    if (path.empty() || my_ai->Path.empty()) return 0;
+    const int target = pickWaypoint(my_ai->Path.front().ID, static_cast<int>(path.size()) - 1, stats[Reach]);
+    showSparks(sparks, position2D());
+    object().setPosition(path[target]);
+    my_ai->getNewPath(true);
     Noisemaker::playIfPresent("teleport_unit");
     return resistance_per_strength * stats[Strength];
 }

@@ -36,14 +36,14 @@ void Weaken::setDefenses() {
     for (const Defense& initial : my_hitme->init_defenses) my_hitme->SetDefense(initial.type, kept * initial.strength);
 }
 
-void Weaken::SafeDisable() {
+void Weaken::ReturnToNormal() {
     is_active = false;
     setDefenses();
 }
 
 void Weaken::YesUpdate() {
     my_time += Time::delta();
-    if (my_time > lifetime) SafeDisable();
+    if (my_time > lifetime) ReturnToNormal();
 }
 
 }  // namespace ombrevale

@@ -11,10 +11,11 @@ public:
     float Init(HitMe& monster, SkillValues stats);
     /// Works the monster's defenses out from all its running weakenings.
     void setDefenses();
-    void SafeDisable() override;
+    void SafeDisable() override { ReturnToNormal(); }
 
 private:
     void YesUpdate() override;
+    void ReturnToNormal();
 
     Ref<HitMe> my_hitme;
     float lifetime = 0;

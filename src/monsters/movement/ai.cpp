@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "flow/util/debug.h"
+#include "flow/util/manager.h"
 #include "monsters/dog_tag.h"
 #include "monsters/pathfinding/waypoint_multi_pathfinder.h"
 #include "monsters/visuals/effect_visuals.h"
@@ -37,6 +39,7 @@ void AI::Init() {
     stunned = false;
     orienting = false;
     init_orientation = false;
+    forward_only = true;
     rotation_steps = floorToInt(turn_length / rotation_lerp_amount);
     current_speed = speed;
     setHit(false);
@@ -60,16 +63,34 @@ void AI::ForceVelocity() {
     my_rigidbody->setVelocity(my_rigidbody->velocity().normalized() * speed);
 }
 
+const WaypointSubPath* AI::graph() const {
+    const Ref<WaypointMultiPathfinder> service = manager<WaypointMultiPathfinder>();
+    const WaypointSubPath* found = service ? service->path(path) : nullptr;
+    if (!found) Debug::LogError("There is no path " + std::to_string(path), object());
+    return found;
+}
+
+void AI::getNewPath(bool wherever) {
+    forward_only = !wherever;
+    getNewPath();
+    forward_only = true;
+}
+
+std::optional<WaypointNodelet> AI::getPreviousPath() const {
+    const WaypointSubPath* own = forward_only ? nullptr : graph();
+    return own ? WaypointNodelet{own->start->position(), own->start->ID} : previousPath;
+}
+
 float AI::GetForwardDirection(bool start) {
-    if (Path.empty() && !start) return 0;
-    const Vec3 target = start ? WaypointMultiPathfinder::Instance->paths.at(path).start->position() : Path.front().position;
+    if (start ? !graph() : Path.empty()) return 0;
+    const Vec3 target = start ? graph()->start->position() : Path.front().position;
     forward_direction_angle = (target.xy() - position2D()).angle();
     return forward_direction_angle;
 }
 
 Routine AI::NewPath() {
     newPath = false;
-    if (player) FindPath(path, position2D(), player->position2D());
+    if (player) FindPath(path, position2D(), player->position2D(), getPreviousPath());
     co_await WaitForSeconds{request_pause};
     newPath = true;
     if (!std::exchange(init_orientation, true)) OrientMe(orient ? GetForwardDirection() : 0, 1);
@@ -96,21 +117,33 @@ void AI::reorient() {
         orient_timer -= Time::delta();
         return;
     }
-    if (!orienting) {
-        if (!hit) return;
-        orienting = true;
-        current_steps = 0;
-        rotation_timer = 0;
-        my_rigidbody->setAngularVelocity(0);
-    }
-    if (current_steps == rotation_steps) {
-        orienting = false;
-        if (!stunned) current_speed = speed;
-        setHit(false);
-        return;
-    }
-    rotation_timer += Time::delta();
-    if (rotation_timer <= rotation_interval) return;
+    if (!orienting && hit) beginTurn();
+    if (orienting && current_steps == rotation_steps) endTurn();
+    if (orienting) advanceTurn(Time::delta());
+}
+
+Routine AI::OrientMe() {
+    constexpr float step_time = 1.0f / 30;
+    for (beginTurn(); current_steps < rotation_steps; advanceTurn(step_time)) co_await WaitForSeconds{step_time};
+    endTurn();
+}
+
+void AI::beginTurn() {
+    orienting = true;
+    current_steps = 0;
+    rotation_timer = 0;
+    my_rigidbody->setAngularVelocity(0);
+}
+
+void AI::endTurn() {
+    orienting = false;
+    if (!stunned) current_speed = speed;
+    setHit(false);
+}
+
+void AI::advanceTurn(float seconds) {
+    rotation_timer += seconds;
+    if (rotation_timer <= rotation_interval || current_steps == rotation_steps) return;
 
     OrientMe(GetForwardDirection(), rotation_lerp_amount);
     const auto steps_left = static_cast<float>(rotation_steps - current_steps++);
@@ -150,9 +183,12 @@ void AI::MoveMethod() {
     const Vec2 wanted = way.normalized() * current_speed;
     const Vec2 velocity = my_rigidbody->velocity();
     if (distance(velocity, wanted) > current_speed / dead_band_divisor) {
-        my_rigidbody->setVelocity(lerp(velocity, wanted, velocityType == VelocityType::AngularVelocity ? 1 : gentle_blend));
+        my_rigidbody->setVelocity(
+            lerp(velocity, wanted, velocityType == VelocityType::AngularVelocity ? 1 : gentle_blend));
     }
-    if (way.length() < howclose) Path.erase(Path.begin());
+    if (way.length() >= howclose) return;
+    previousPath = Path.front();
+    Path.erase(Path.begin());
 }
 
 }  // namespace ombrevale

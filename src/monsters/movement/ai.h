@@ -9,6 +9,7 @@ class EffectVisuals;
 class EnemyAnimator;
 class EnemyTweener;
 class RigidBody;
+struct WaypointSubPath;
 
 /// How hard a monster steers: `AngularVelocity` takes the wanted velocity at once, `Velocity` eases into it.
 enum class VelocityType : int { Velocity, AngularVelocity };
@@ -43,6 +44,7 @@ public:
     float current_speed = 0;
     float forward_direction_angle = 0;
     bool init_orientation = false;
+    bool forward_only = true;  ///< False while it is sent back along its path.
     bool dead = false;
 
     void Init();
@@ -55,11 +57,19 @@ public:
     void setHit(bool value);
     void AmHit() { setHit(true); }
 
+    /// The graph of its path; null, with an error, when the level has no such path.
+    const WaypointSubPath* graph() const;
     void getNewPath() { startRoutine(NewPath()); }
+    /// The same after it has been moved, when the point that it came from means nothing.
+    void getNewPath(bool wherever);
+    /// The last point that it reached or, unless `forward_only`, the start of its path.
+    std::optional<WaypointNodelet> getPreviousPath() const;
     /// Brings the body to full speed in the direction it has.
     void ForceVelocity();
     /// The angle towards the next point or, with `start`, towards the start of its path.
     float GetForwardDirection(bool start = false);
+    /// A whole turn towards its next point, for a caller that cannot wait for a knock.
+    Routine OrientMe();
 
 private:
     void onDisable() override { Die(); }
@@ -69,6 +79,9 @@ private:
     /// Asks for a new path when it has hardly moved in a second.
     void updateLastPosition();
     void reorient();
+    void beginTurn();
+    void advanceTurn(float seconds);
+    void endTurn();
     void OrientMe(float direction, float amount);
     void detectKnock();
     void walk();
@@ -84,6 +97,7 @@ private:
     int current_steps = 0;
     float rotation_timer = 0;
     Vec2 last_position;
+    std::optional<WaypointNodelet> previousPath;
 
     DESCRIBE_FIELDS(AI, (MultiPathfinding), speed, stopwhen, howclose, velocityType, can_be_stunned, orient,
                     orient_timer, rotation_interval, rotation_lerp_amount, rotation_inverse_speed_factor, my_dogtag,

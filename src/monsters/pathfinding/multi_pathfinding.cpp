@@ -1,13 +1,16 @@
 #include "monsters/pathfinding/multi_pathfinding.h"
 
+#include "flow/util/manager.h"
 #include "monsters/pathfinding/waypoint_multi_pathfinder.h"
 #include "platform/core/time.h"
 
 namespace ombrevale {
 
-void MultiPathfinding::FindPath(int graph, Vec2 from, Vec2 to) {
-    if (PathType != PathfinderType::WaypointBased || !WaypointMultiPathfinder::Instance) return;
-    const auto deliver = [asker = Ref<MultiPathfinding>(this), life = object().life()](WaypointMultiPathfinder::Answer answer) {
+void MultiPathfinding::FindPath(int graph, Vec2 from, Vec2 to,
+                                const std::optional<WaypointNodelet>& /*previous_point*/) {
+    if (PathType != PathfinderType::WaypointBased || !manager<WaypointMultiPathfinder>()) return;
+    const auto deliver = [asker = Ref<MultiPathfinding>(this),
+                          life = object().life()](WaypointMultiPathfinder::Answer answer) {
         if (asker && asker->object().life() == life) asker->SetList(std::move(answer));
     };
     WaypointMultiPathfinder::Instance->InsertInQueue(graph, {from, 0}, {to, 0}, deliver);

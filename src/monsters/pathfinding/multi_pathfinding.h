@@ -17,8 +17,8 @@ public:
     std::vector<WaypointNodelet> Path;  ///< The next point comes first.
     PathfinderType PathType = PathfinderType::WaypointBased;
 
-    /// The answer comes in a later frame step.
-    void FindPath(int graph, Vec2 from, Vec2 to);
+    /// The answer comes in a later frame step. The search starts at the nearest waypoint, whichever one came before.
+    void FindPath(int graph, Vec2 from, Vec2 to, const std::optional<WaypointNodelet>& previous_point);
     /// No answer keeps the current path.
     virtual void SetList(std::optional<std::vector<WaypointNodelet>> answer);
     /// Slides towards the next point, without physics.

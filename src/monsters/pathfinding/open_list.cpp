@@ -34,6 +34,12 @@ int OpenList::BHGetLowest() {
     return lowest;
 }
 
+void OpenList::ChangeFValue(int id, int rank) {
+    for (NodeSearch& entry : heap_) {
+        if (entry.id == id) entry.F = rank;
+    }
+}
+
 void OpenList::swapEntries(std::size_t a, std::size_t b) {
     std::swap(heap_[a], heap_[b]);
     sorted_index_[heap_[a].id] = a;

@@ -4,6 +4,15 @@
 
 namespace ombrevale {
 
+/// An entry of the `OpenList`.
+struct NodeSearch {
+    int id = 0;
+    float Fv = 0;  ///< The cost by which the heap is ordered.
+    int F = 0;     ///< A rank of the caller's own.
+
+    [[nodiscard]] int CompareTo(const NodeSearch& other) const { return (F > other.F) - (F < other.F); }
+};
+
 /// The frontier of a path search: a binary heap of waypoint numbers whose costs can be lowered in place.
 class OpenList {
 public:
@@ -16,13 +25,10 @@ public:
     void BHSortNode(int id, float cost);
     /// Takes off the cheapest waypoint; -1 when there is none.
     int BHGetLowest();
+    /// Sets a waypoint's rank, which leaves the order of the heap alone.
+    void ChangeFValue(int id, int rank);
 
 private:
-    struct NodeSearch {
-        int id;
-        float Fv;
-    };
-
     void swapEntries(std::size_t a, std::size_t b);
     void siftUp(std::size_t index);
 

@@ -91,56 +91,77 @@ Ref<WaypointNode> WaypointMultiPathfinder::FindClosestNode(int p, Vec3 pos, int 
     return closest;
 }
 
+void WaypointMultiPathfinder::SetStartAndEndNode(int p, Vec3 from, Vec3 to, int previous) {
+    startNode = FindClosestNode(p, from, previous);
+    endNode = FindClosestNode(p, to);
+}
+
 WaypointMultiPathfinder::Answer WaypointMultiPathfinder::FindPath(int p, Vec3 from, Vec3 to, int previous) {
-    const Ref<WaypointNode> start = FindClosestNode(p, from, previous);
-    const Ref<WaypointNode> goal = FindClosestNode(p, to);
-    if (!start || !goal) return std::nullopt;
+    SetStartAndEndNode(p, from, to, previous);
+    if (!startNode || !endNode) return std::nullopt;
 
     const WaypointSubPath& graph = paths[p];
     nodes_.assign(graph.Map.size(), {});
     open_.reset(static_cast<int>(graph.Map.size()));
-    open_.BHInsertNode(start->ID, 0);
+    open_.BHInsertNode(startNode->ID, 0);
     while (!open_.empty()) {
         const int current = open_.BHGetLowest();
-        if (current == goal->ID) return buildPath(graph, current, from);
+        if (current == endNode->ID) return buildPath(graph, current, from);
         nodes_[current].state = WaypointListNode::State::Closed;
-        NeighbourCheck(*graph.Map[current], goal->position());
+        NeighbourCheck(*graph.Map[current]);
     }
     return std::vector<WaypointNodelet>{};
 }
 
-void WaypointMultiPathfinder::NeighbourCheck(const WaypointNode& current, Vec3 goal) {
-    using enum WaypointListNode::State;
+void WaypointMultiPathfinder::NeighbourCheck(const WaypointNode& current) {
     for (const WaypointNode* neighbour : current.neighbors) {
-        if (!neighbour) continue;
-        WaypointListNode& node = nodes_.at(neighbour->ID);
-        const float cost = nodes_[current.ID].G + current.Iii * distance(current.position(), neighbour->position());
-        if (node.state == Unseen) {
-            node = {Open, current.ID, cost, distance(goal, neighbour->position())};
-            open_.BHInsertNode(neighbour->ID, node.G + node.H);
-        } else if (node.state == Open && cost < node.G) {
-            node.parent = current.ID;
-            node.G = cost;
-            open_.BHSortNode(neighbour->ID, node.G + node.H);
+        if (!neighbour || OnClosedList(neighbour->ID)) continue;
+        const float cost = nodes_[current.ID].G + GetMovementCost(current, *neighbour);
+        WaypointListNode* known = GetNodeFromOpenList(neighbour->ID);
+        if (!known) {
+            const float estimate = GetHeuristics(endNode->position(), neighbour->position());
+            nodes_[neighbour->ID] = {WaypointListNode::State::Open, current.ID, cost, estimate};
+            open_.BHInsertNode(neighbour->ID, cost + estimate);
+        } else if (cost < known->G) {
+            known->parent = current.ID;
+            known->G = cost;
+            open_.BHSortNode(neighbour->ID, cost + known->H);
         }
     }
 }
 
-std::vector<WaypointNodelet> WaypointMultiPathfinder::buildPath(const WaypointSubPath& graph, int goal, Vec3 from) const {
+bool WaypointMultiPathfinder::isNeighbor(const WaypointNode& from, const WaypointNode& to) {
+    return std::ranges::any_of(from.neighbors, [&](const WaypointNode* each) { return each && each->ID == to.ID; });
+}
+
+float WaypointMultiPathfinder::GetMovementCost(const WaypointNode& from, const WaypointNode& to) {
+    return (isNeighbor(from, to) ? from.Iii : 1) * GetMovementCost(from.position(), to.position());
+}
+
+float WaypointMultiPathfinder::GetI(const WaypointNode& from, const WaypointNode& to) {
+    if (to.ID != from.ID + 1 || from.Iii == 0) return 1;
+    Log::info("WOoo special " + std::to_string(from.ID) + "\n");
+    return from.Iii;
+}
+
+std::vector<WaypointNodelet> WaypointMultiPathfinder::buildPath(const WaypointSubPath& graph, int goal,
+                                                                Vec3 from) const {
     std::vector<WaypointNodelet> points;
     points.reserve(graph.Map.size() + 1);
     for (int id = goal; id >= 0; id = nodes_[id].parent) points.push_back({graph.Map[id]->position(), id});
     std::ranges::reverse(points);
     if (freeSpot && SearchMethod == WaypointMethod::ExactPosition) points.push_back(points.back());
 
-    const bool past_the_first = points.size() > 1 && distance(from, points[1].position) < distance(points[0].position, points[1].position);
+    const bool past_the_first =
+        points.size() > 1 && distance(from, points[1].position) < distance(points[0].position, points[1].position);
     if (past_the_first) points.erase(points.begin());
     return points;
 }
 
 void WaypointMultiPathfinder::CheckEndPosition(Vec3 end) {
     freeSpot = std::ranges::none_of(Scene::findAll<Collider>(), [&](const Collider* collider) {
-        return collider->activeAndEnabled() && collider->contains(end.xy()) && std::ranges::count(DisallowedTags, collider->object().tag) > 0;
+        return collider->activeAndEnabled() && collider->contains(end.xy()) &&
+               std::ranges::count(DisallowedTags, collider->object().tag) > 0;
     });
 }
 

@@ -43,6 +43,14 @@ public:
     /// Sets `freeSpot` by whether something with a disallowed tag lies at a goal.
     void CheckEndPosition(Vec3 end);
 
+    static float GetHeuristics(Vec3 from, Vec3 to) { return distance(from, to); }
+    static float GetMovementCost(Vec3 from, Vec3 to) { return distance(from, to); }
+    /// Along an edge, the length times the cost factor of the waypoint that is left.
+    static float GetMovementCost(const WaypointNode& from, const WaypointNode& to);
+    static bool isNeighbor(const WaypointNode& from, const WaypointNode& to);
+    /// A waypoint's cost factor towards the next in number, and 1 towards any other.
+    static float GetI(const WaypointNode& from, const WaypointNode& to);
+
 private:
     struct QueuePath {
         Vec3 startPos;
@@ -64,10 +72,16 @@ private:
 
     void numberWaypoints();
     void measureFrameRate();
-    void NeighbourCheck(const WaypointNode& current, Vec3 goal);
+    void SetStartAndEndNode(int p, Vec3 from, Vec3 to, int previous);
+    void NeighbourCheck(const WaypointNode& current);
+    bool OnOpenList(int id) const { return nodes_.at(id).state == WaypointListNode::State::Open; }
+    bool OnClosedList(int id) const { return nodes_.at(id).state == WaypointListNode::State::Closed; }
+    WaypointListNode* GetNodeFromOpenList(int id) { return OnOpenList(id) ? &nodes_[id] : nullptr; }
     std::vector<WaypointNodelet> buildPath(const WaypointSubPath& graph, int goal, Vec3 from) const;
 
     std::vector<std::deque<QueuePath>> queues_;
+    Ref<WaypointNode> startNode;
+    Ref<WaypointNode> endNode;
     std::vector<WaypointListNode> nodes_;
     OpenList open_;
     int frames = 0;

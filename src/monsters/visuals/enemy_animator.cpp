@@ -14,11 +14,10 @@ void EnemyAnimator::setAnimationType(AnimationType new_type) {
 
 void EnemyAnimator::update() {
     if (Time::scale() == 0 || type == AnimationType::None) return;
-    const Vec2 velocity = my_rigidbody->velocity();
-    if (velocity.lengthSquared() <= walking_speed * walking_speed) return;
+    if (my_rigidbody->velocity().lengthSquared() <= walking_speed * walking_speed) return;
 
     const Vec2 before = input;
-    if (followVelocity(velocity) && my_hitme) my_hitme->setVisualsDirection(input);
+    if (followVelocity() && my_hitme) my_hitme->setVisualsDirection(input);
     if (shown_ && input == before) return;
     for (Animator* animator : animators) {
         animator->setBool("isWalking", true);
@@ -28,13 +27,29 @@ void EnemyAnimator::update() {
     shown_ = true;
 }
 
-bool EnemyAnimator::followVelocity(Vec2 velocity) {
-    if (type == AnimationType::Animate_3D) return false;
-    if (type == AnimationType::Animate_Sprite_8Dir) {
-        input = nearestOfEight(velocity);
-        return true;
+bool EnemyAnimator::followVelocity() {
+    switch (type) {
+        case AnimationType::Animate_Sprite_4Dir: return set4Dir();
+        case AnimationType::Animate_Vehicle_4Dir: return setVehicle4Dir();
+        case AnimationType::Animate_Sprite_8Dir: return set8Dir();
+        default: return false;
     }
-    const Vec2 direction = nearestOfFour(velocity, type == AnimationType::Animate_Vehicle_4Dir);
+}
+
+bool EnemyAnimator::set4Dir() {
+    return changeDirection(nearestOfFour(my_rigidbody->velocity(), false));
+}
+
+bool EnemyAnimator::setVehicle4Dir() {
+    return changeDirection(nearestOfFour(my_rigidbody->velocity(), true));
+}
+
+bool EnemyAnimator::set8Dir() {
+    input = nearestOfEight(my_rigidbody->velocity());
+    return true;
+}
+
+bool EnemyAnimator::changeDirection(Vec2 direction) {
     if (!hold_.holds(direction)) return false;
     input = direction;
     return true;

@@ -25,8 +25,13 @@ public:
 private:
     void onEnable() override { shown_ = false; }
     void update() override;
-    /// Answers whether there is a direction to show.
-    bool followVelocity(Vec2 velocity);
+
+    // Each answers whether there is a direction to show.
+    bool followVelocity();
+    bool set4Dir();
+    bool setVehicle4Dir();
+    bool set8Dir();
+    bool changeDirection(Vec2 direction);
 
     Vec2 input{1, 0};
     DirectionHold hold_;

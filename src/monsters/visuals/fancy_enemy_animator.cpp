@@ -31,15 +31,23 @@ void FancyEnemyAnimator::setAnimationType(AnimationType new_type) {
 }
 
 void FancyEnemyAnimator::update() {
-    const bool vehicle = type == AnimationType::Animate_Vehicle_4Dir;
-    if (Time::scale() == 0 || (!vehicle && type != AnimationType::Animate_Sprite_4Dir)) return;
-    const Vec2 velocity = my_rigidbody->velocity();
-    if (velocity.lengthSquared() <= walking_speed * walking_speed) return;
+    if (Time::scale() == 0 || my_rigidbody->velocity().lengthSquared() <= walking_speed * walking_speed) return;
+    if (type == AnimationType::Animate_Sprite_4Dir && set4Dir()) swapPictures();
+    if (type == AnimationType::Animate_Vehicle_4Dir && setVehicle4Dir()) swapPictures();
+}
 
-    const Vec2 direction = nearestOfFour(velocity, vehicle);
-    if (!hold_.holds(direction)) return;
-    if (my_hitme) my_hitme->setVisualsDirection(direction);
-    if (toSpriteDir(direction) != input_dir) changeDirection(toSpriteDir(direction));
+bool FancyEnemyAnimator::set4Dir() {
+    return changeDirection(toSpriteDir(nearestOfFour(my_rigidbody->velocity(), false)));
+}
+
+bool FancyEnemyAnimator::setVehicle4Dir() {
+    return changeDirection(toSpriteDir(nearestOfFour(my_rigidbody->velocity(), true)));
+}
+
+bool FancyEnemyAnimator::changeDirection(SpriteDir dir) {
+    if (!hold_.holds(Get::getDirVector(dir))) return false;
+    if (my_hitme) my_hitme->setVisualsDirection(Get::getDirVector(dir));
+    return std::exchange(input_dir, dir) != dir;
 }
 
 void FancyEnemyAnimator::onDisable() {
@@ -50,11 +58,10 @@ void FancyEnemyAnimator::onDisable() {
     }
 }
 
-void FancyEnemyAnimator::changeDirection(SpriteDir dir) {
-    input_dir = dir;
+void FancyEnemyAnimator::swapPictures() {
     for (const SpriteGroup& group : sprites) {
         const Ref<SpriteAnim> coming = group.sprites.at(getOtherSprite());
-        coming->setDirection(dir);
+        coming->setDirection(input_dir);
         startRoutine(fadeStuff(group.sprites.at(current_sprite), coming));
     }
     current_sprite = getOtherSprite();

@@ -27,7 +27,13 @@ public:
 private:
     void update() override;
     void onDisable() override;
-    void changeDirection(SpriteDir dir);
+
+    // Each answers whether the direction shown has changed.
+    bool set4Dir();
+    bool setVehicle4Dir();
+    bool changeDirection(SpriteDir dir);
+
+    void swapPictures();
     Routine fadeStuff(Ref<SpriteAnim> leaving, Ref<SpriteAnim> coming);
 
     DirectionHold hold_;

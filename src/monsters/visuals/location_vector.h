@@ -10,6 +10,8 @@ struct LocationVector {
     Vec3 position;
     Vec2 direction;
 
+    [[nodiscard]] LocationVector DeepClone() const { return *this; }
+
     DESCRIBE_FIELDS(LocationVector, (), position, direction)
 };
 

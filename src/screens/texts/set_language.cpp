@@ -1,6 +1,7 @@
 #include "screens/texts/set_language.h"
 
 #include "platform/data/terms.h"
+#include "platform/engine.h"
 #include "platform/system/device.h"
 
 namespace ombrevale {
@@ -10,7 +11,7 @@ std::string SetLanguage::getLanguageString() const {
 }
 
 void SetLanguage::onStart() {
-    if (!Device::developerMode()) return;
+    if (!Device::developerMode() || Engine::current().options().language) return;
     switch (language) {
         case MyLanguage::English: return Terms::setLanguage(Language::English);
         case MyLanguage::Portuguese: return Terms::setLanguage(Language::Portuguese);

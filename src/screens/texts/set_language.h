@@ -14,7 +14,7 @@ enum class MyLanguage : int {
 };
 BOOST_DESCRIBE_ENUM(MyLanguage, English, Portuguese, Korean)
 
-/// Forces a language from scene data, to try out a screen in it. It acts only in a developer's run (`--dev`).
+/// Sets the language of a developer's run (`--dev`) from scene data. `--language` overrules it.
 class SetLanguage final : public Component {
 public:
     MyLanguage language = MyLanguage::English;
