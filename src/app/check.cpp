@@ -2,6 +2,7 @@
 
 #include "content/catalogues/catalogue_check.h"
 #include "content/maps/map_rules.h"
+#include "content/events/event_check.h"
 #include "content/levels/level_check.h"
 #include "platform/core/log.h"
 #include "platform/data/terms.h"
@@ -16,6 +17,7 @@ constexpr void (*checks[])() = {
     checkMaps,
     checkScenesAndTemplates,
     checkLevels,
+    checkEvents,
 };
 
 }  // namespace

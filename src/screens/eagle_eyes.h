@@ -86,6 +86,7 @@ public:
     void ClearGUI(GameState state, bool clear_events);
     /// Shows or hides an element's pieces, and answers the last of them.
     Ref<Object> PlaceElement(const std::string& what, bool active = true);
+    bool hasElement(const std::string& what) const { return elements.contains(what); }
     /// Shows or hides a label of the current screen.
     bool DisableElement(const std::string& what, bool active);
     void PlaceMenu(bool open);

@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "controls/buttons/my_button.h"
+#include "flow/central.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/canvas.h"
+#include "screens/selection/monitor.h"
+#include "towers/island_button.h"
 
 namespace ombrevale {
 namespace {
@@ -18,6 +21,9 @@ constexpr float obstacle_margin = 0.12f;
 constexpr float search_step = 0.1f;
 /// A pulsing button must not make the card tremble.
 constexpr float tolerated_drift = 0.3f;
+/// How much further off the card will stand to leave one more island in view.
+constexpr float detour_per_island = 0.8f;
+constexpr Vec2 island_size{0.8f, 0.8f};
 constexpr float bob_height = 0.09f;
 constexpr float bob_speed = 6;
 
@@ -62,11 +68,7 @@ Ref<Object> Callout::shownTarget() const {
 
 void Callout::lateUpdate() {
     Canvas::followCamera();
-    std::vector<Rect> obstacles;
-    for (const std::string& name : keep_clear) {
-        if (const Ref<Object> other = shown(name)) obstacles.push_back(grown(rectOf(*other), obstacle_margin));
-    }
-
+    std::vector<Rect> obstacles = rectsToKeepClear();
     const Ref<Object> pointed_at = shownTarget();
     ring->setActive(pointed_at);
     arrow->setActive(pointed_at);
@@ -86,6 +88,28 @@ void Callout::lateUpdate() {
     if (lifespan > 0 && age_ > lifespan) Dismiss();
 }
 
+std::vector<Rect> Callout::rectsToKeepClear() const {
+    std::vector<Rect> rects;
+    for (const std::string& name : keep_clear) {
+        if (const Ref<Object> other = shown(name)) addRectsOf(*other, rects);
+    }
+    for (const Object* sibling : object().parent()->childList()) {
+        if (sibling == &object()) break;  // The cards that came first keep their places.
+        const Ref<Callout> earlier = sibling->get<Callout>();
+        if (earlier && earlier->activeAndEnabled()) addRectsOf(*earlier->card, rects);
+    }
+    return rects;
+}
+
+void Callout::addRectsOf(const Object& other, std::vector<Rect>& rects) const {
+    const Rect own = rectOf(other);
+    const bool covered = !rects.empty() && rects.back().contains(own.min) && rects.back().contains(own.max);
+    if (own.size().x > 0 && !covered) rects.push_back(grown(own, obstacle_margin));
+    for (const Object* child : other.childList()) {
+        if (child->activeSelf()) addRectsOf(*child, rects);
+    }
+}
+
 Rect Callout::rectOf(const Object& other) const {
     const Rect world = other.worldRect();
     return {object().pose().toLocal(world.min), object().pose().toLocal(world.max)};
@@ -94,6 +118,15 @@ Rect Callout::rectOf(const Object& other) const {
 Rect Callout::ringAround(const Object& pointed_at) const {
     const Rect rect = rectOf(pointed_at);
     return radius > 0 ? Rect::around(rect.centre(), Vec2{radius, radius} * 2) : grown(rect, ring_margin);
+}
+
+std::vector<Rect> Callout::islandRects() const {
+    std::vector<Rect> rects;
+    if (!Monitor::Instance || Central::Instance->state != GameState::InGame) return rects;
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        rects.push_back(Rect::around(object().pose().toLocal(island->position2D()), island_size));
+    }
+    return rects;
 }
 
 void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
@@ -108,10 +141,14 @@ void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
 
     const Rect screen = object().localRect();
     const Rect room{screen.min + low_margins + size / 2, screen.max - high_margins - size / 2};
+    const std::vector<Rect> islands = islandRects();
     float best = std::numeric_limits<float>::max();
     for (float y = room.max.y; y >= room.min.y; y -= search_step) {
         for (float x = room.min.x; x <= room.max.x; x += search_step) {
-            const float away = distance(Vec2{x, y}, wanted);
+            const Rect taken = Rect::around({x, y}, size);
+            const auto hidden = std::ranges::count_if(islands, [&](const Rect& island) { return island.overlaps(taken); });
+            const float away = distance(nearestIn(taken, wanted), wanted) + distance(Vec2{x, y}, wanted) / 2 +
+                               detour_per_island * static_cast<float>(hidden);
             if (away >= best || !isFree({x, y}, 0)) continue;
             best = away;
             card->setLocalPosition(Vec2{x, y});

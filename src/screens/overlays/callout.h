@@ -32,9 +32,13 @@ private:
     void onDisable() override;
     void lateUpdate() override;
 
+    std::vector<Rect> rectsToKeepClear() const;
+    /// Appends the rectangles of an object and of all that shows below it.
+    void addRectsOf(const Object& other, std::vector<Rect>& rects) const;
     /// An object's rectangle in the callout's own units.
     Rect rectOf(const Object& other) const;
     Rect ringAround(const Object& pointed_at) const;
+    std::vector<Rect> islandRects() const;
     void placeCard(Vec2 wanted, const std::vector<Rect>& obstacles);
     void aimArrow(const Rect& circled);
 

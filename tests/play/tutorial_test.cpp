@@ -1,0 +1,284 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+
+
+#include "content/events/event_overseer.h"
+#include "content/events/game_action.h"
+#include "controls/spy_glass.h"
+#include "flow/central.h"
+#include "flow/moon.h"
+#include "flow/peripheral.h"
+#include "monsters/hit_me.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/data/resources.h"
+#include "platform/drawing/camera.h"
+#include "play/tutorial_player.h"
+#include "screens/eagle_eyes.h"
+#include "screens/enemy_info/enemy_description_label.h"
+#include "screens/level_list.h"
+#include "screens/overlays/callout.h"
+#include "screens/selection/monitor.h"
+#include "stats/rune.h"
+#include "stats/unit_stats.h"
+#include "towers/island_button.h"
+#include "towers/toy.h"
+
+namespace ombrevale {
+namespace {
+
+class Tutorial : public TutorialPlayer {
+protected:
+    void click(const std::string& path) {
+        ASSERT_TRUE(waitUntil([&] { return canTap(find(path)); }, 5)) << path;
+        tap(path);
+    }
+
+    void waitForCard(const std::string& name) {
+        ASSERT_TRUE(waitUntil([&] { return calloutName() == name; }, 5)) << name << ", but " << calloutName();
+        runFor(0.3f);
+    }
+
+    void expectFreePlay() {
+        runFor(0.5f);
+        EXPECT_TRUE(EventOverseer::Instance->ingame_finished);
+        EXPECT_EQ(EagleEyes::Instance->UIFilterType, "");
+        EXPECT_GT(Time::scale(), 0);
+        EXPECT_TRUE(isShown("drag_sensible_tower"));
+        EXPECT_FALSE(Monitor::Instance->my_spyglass->isDisabledByEvent());
+    }
+
+    /// Spends every dream on towers from the tray, and calls each wave.
+    void playOutTheLevel() {
+        while (central().state == GameState::InGame) {
+            ASSERT_LT(level().TIME, 900);
+            obey();
+            for (const auto& [name, spot] : Monitor::Instance->islands) {
+                const bool free = !spot->isBlocked() && canTap(spot->object());
+                if (free && level().dreams >= 40) drag(find("drag_sensible_tower"), spot->position2D());
+            }
+            if (canTap(find("start_wave")) && level().monstersOnField() == 0) tap("start_wave");
+            runFor(1);
+        }
+    }
+
+    static std::vector<std::string> monsterBadges() {
+        std::vector<std::string> kinds;
+        for (const auto& label : EagleEyes::Instance->events->getAllInChildren<EnemyDescriptionLabel>()) {
+            if (label->activeAndEnabled()) kinds.push_back(enumName(label->enemy_type));
+        }
+        return kinds;
+    }
+};
+
+TEST_F(Tutorial, LeadsANewPlayerToTheFirstWinAndSparesThemOnAReplay) {
+    boot();
+    for (const char* control : {"slot_0/card", "level_0", "play_level", "confirm_start/page/yes"}) click(control);
+    waitForState(GameState::InGame);
+
+    std::vector<std::string> cards;
+    followTutorial("", [&] {
+        if (cards.empty() || cards.back() != calloutName()) cards.push_back(calloutName());
+    });
+    EXPECT_THAT(cards, testing::ElementsAre("welcome", "island", "build", "wave", "speed", "dreams", "tower", "upgrade", "close"));
+    EXPECT_EQ(island("island_2").my_toy->rune->level, 1);
+    expectFreePlay();
+    waitForCard("drag");
+    playOutTheLevel();
+    ASSERT_EQ(central().state, GameState::Won);
+
+    click("won_continue");
+    waitForCard("market");
+    click("level_0");
+    runFor(0.5f);
+    EXPECT_EQ(calloutName(), "");
+    click("play_level");
+    click("confirm_start/page/yes");
+    waitForState(GameState::InGame);
+    expectFreePlay();
+    runFor(2);
+    EXPECT_EQ(calloutName(), "");
+}
+
+TEST_F(Tutorial, RefusesTapsOnAnythingElse) {
+    startLevel(0);
+    followTutorial("island");
+    for (const char* control : {"island_1", "start_wave", "ingame_pause/pause"}) tap(control);
+    runFor(0.5f);
+    EXPECT_EQ(calloutName(), "island");
+    EXPECT_FALSE(isShown("build_sensible_tower") || isShown("drag_sensible_tower") || moon().WaveInProgress);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Tutorial, BeginsAgainAfterARestartOrATripToTheMap) {
+    startLevel(0);
+    followTutorial("upgrade");
+    load("LoadStartLevelSnapshot");
+    waitForCard("welcome");
+    followTutorial("speed");
+    startLevel(0);
+    waitForCard("welcome");
+    followTutorial();
+    expectFreePlay();
+}
+
+TEST_F(Tutorial, GoesOnWhenThePlayerNeverSpeedsUp) {
+    startLevel(0);
+    followTutorial("speed");
+    ASSERT_TRUE(waitUntil([] { return calloutName() == "tower"; }, 200));
+    followTutorial();
+}
+
+TEST_F(Tutorial, LetsAPlayerWhoNeverTapsWin) {
+    startLevel(0);
+    while (moon().current_wave < moon().GetWaveCount()) beatWave();
+    waitForState(GameState::Won);
+}
+
+class TutorialMonkey : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialMonkey, CannotGetStuck) {
+    RandomStream whim(GetParam());
+    const auto anywhere = [&whim] {
+        const Rect view = Camera::view();
+        return Vec2{whim.real(view.min.x, view.max.x), whim.real(view.min.y, view.max.y)};
+    };
+    startLevel(0);
+    followTutorial("", [&] {
+        for (int i = 0; i < 6 && !EventOverseer::Instance->ingame_finished; ++i) {
+            const int deed = whim.integer(0, 5);
+            if (deed == 0 && callout()) tapAt(callout()->ring->position2D());
+            if (deed == 1) tap("open_menu");
+            if (deed == 2 && canTap(find("island_2"))) drag(find("island_2"), anywhere());
+            if (deed == 3 && !monsters().empty()) tapAt(monsters().front()->position2D());
+            if (deed == 4) tapAt(anywhere());
+            if (EagleEyes::Instance->menu) click("menu_continue");
+        }
+    });
+    EXPECT_EQ(EagleEyes::Instance->UIFilterType, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMonkey, testing::Range(1, 5));
+
+TEST_F(Tutorial, TheSecondLevelBringsTheNightTowersAndASaveRemembersWhatWasSaid) {
+    const auto unlocked = [](const char* tower) { return central().getToy(tower)->is_unlocked; };
+    startLevel(1);
+    waitForCard("hero");
+    obey();
+    EXPECT_FALSE(unlocked("sensible_city") || unlocked("sensible_tower_ghost"));
+    beatWave();
+    runFor(2);
+    EXPECT_TRUE(unlocked("sensible_city") && unlocked("sensible_tower_ghost"));
+    EXPECT_EQ(calloutName(), "city");
+    beatWave();
+
+    boot();
+    selectSlot(0);
+    runFor(3);
+    EXPECT_EQ(calloutName(), "");
+    EXPECT_TRUE(unlocked("sensible_city"));
+
+    central().changeState(GameState::MainMenu);
+    selectSlot(1);
+    startLevel(1);
+    waitForCard("hero");
+    EXPECT_FALSE(unlocked("sensible_city"));
+}
+
+TEST_F(Tutorial, LeavingTheSecondLevelAfterOneWaveDoesNotCostItsGifts) {
+    startLevel(1);
+    beatWave();
+    load("LoadSnapshot");
+    while (moon().current_wave < 4) beatWave();
+    EXPECT_TRUE(central().getToy("sensible_city")->is_unlocked);
+    EXPECT_TRUE(isShown("skill_AirAttack"));
+}
+
+TEST_F(Tutorial, DescribesOnlyTheMonstersThatNoEarlierLevelSends) {
+    defineLevel("pillow_meadow", {waveOf("Soldier", 1)});
+    defineLevel("millpond", {waveOf("Soldier", 1), waveOf("Plane", 2), waveOf("TinyPlane", 1)});
+    writeAsset("scenes/millpond_scene.json", R"({"template": "Levels/level", "parameters": {"map": "millpond"},
+        "children": {"Events": {"Newcomers": {}}}})");
+    startLevel(1);
+    beatWave();
+    EXPECT_THAT(monsterBadges(), testing::IsEmpty());
+    beatWave();
+    runFor(0.5f);
+    EXPECT_THAT(monsterBadges(), testing::ElementsAre("Plane"));
+
+    click("new_monster");
+    runFor(0.5f);
+    EXPECT_EQ(Time::scale(), 0);
+    click("unfolded");
+    runFor(0.5f);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_THAT(monsterBadges(), testing::IsEmpty());
+}
+
+struct Display {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+
+/// With screenshots on, it pictures every card.
+class TutorialLooks : public Tutorial, public testing::WithParamInterface<Display> {
+protected:
+    TutorialLooks() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = Terms::languageFromCode(GetParam().language).value();
+    }
+
+    void look(const std::string& name) {
+        SCOPED_TRACE(name);
+        screenshot(fmt::format("tutorial_{}_{}", GetParam().name, name));
+        EXPECT_THAT(clippedTexts(), testing::IsEmpty());
+        const Ref<Callout> shown = callout();
+        if (!shown) return;
+        const Rect card = shown->card->worldRect();
+        EXPECT_TRUE(Camera::view().contains(card.min) && Camera::view().contains(card.max));
+        if (!shown->shownTarget()) return;
+        EXPECT_FALSE(card.overlaps(shown->ring->worldRect()));
+        EXPECT_TRUE(Camera::view().contains(shown->ring->position2D()));
+    }
+
+    void lookAtPanels(const std::string& folder) {
+        for (const std::string& file : Resources::list("templates/" + folder)) {
+            const std::string name = file.substr(file.rfind('/') + 1);
+            if (name.ends_with("floaty")) continue;
+            GameAction{._type = ActionType::RemoveEventObjects, ._bool = false}.Do("test");
+            GameAction{._type = ActionType::SSkillPanel, ._name = folder + "/" + name}.Do("test");
+            runFor(0.3f);
+            look(name);
+        }
+    }
+};
+
+TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAt) {
+    startLevel(0);
+    std::string last;
+    followTutorial("", [&] {
+        const bool second_look = std::exchange(last, calloutName()) == calloutName();
+        if (last != "dreams" || !second_look) look(second_look ? last + "_again" : last);
+        EXPECT_TRUE(callout()->shownTarget()) << last;
+    });
+
+    scripted_events = false;
+    startLevel(7);
+    central().getToy("sensible_city")->is_unlocked = true;
+    central().getHeroRune(RuneType::Sensible)->GiveSpecialSkill(EffectType::AirAttack);
+    EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
+    lookAtPanels("Tutorial/Hints");
+    lookAtPanels("Tutorial/Rewards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialLooks,
+                         testing::Values(Display{"wide", 1280, 720, "en"}, Display{"tablet", 1024, 768, "ko"},
+                                         Display{"phone", 1560, 720, "pt-BR"}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace ombrevale
