@@ -111,7 +111,7 @@ TEST_F(Events, EachConditionWaitsForItsOwnHappening) {
         {R"("Selected", "text": "island")", [] { Island_Button::onSelected(SelectedType::DirectIsland, "island_1"); },
          [] { Island_Button::onSelected(SelectedType::Island, "island_1"); }},
         {R"("WishAppears", "text": "other")", drop("Wishes/Sensible"), drop("Wishes/MoreXP")},
-        {R"("WishAppears", "text": "more(health|dreams)")", drop("Wishes/MoreDamage"), drop("Wishes/MoreHealth")},
+        {R"("WishAppears", "text": "health|dreams")", drop("Wishes/MoreDamage"), drop("Wishes/MoreHealth")},
         {R"("GotWish", "text": "sensible", "number": 5)", wish(4), wish(1)},
         {R"("UpgradeSkill", "text": "Laser")", [] { Rune::onUpgrade(EffectType::Laser, 1, 0); },
          [] { Rune::onUpgrade(EffectType::Laser, 1, 1); }},
@@ -136,7 +136,7 @@ TEST_F(Events, EachConditionWaitsForItsOwnHappening) {
         EXPECT_TRUE(trigger.Check()) << condition;
     }
 
-    EXPECT_FALSE(read<RegularTrigger>(R"({"condition": "WishAppears", "text": "more("})").Check());
+    EXPECT_FALSE(read<RegularTrigger>(R"({"condition": "WishAppears", "text": "more["})").Check());
     EXPECT_FALSE(read<RegularTrigger>(R"({"condition": "TowerSold"})").Check());
     EXPECT_TRUE(logged("malformed pattern") && logged("Condition TowerSold is unsupported by RegularTrigger"));
 }
@@ -195,7 +195,7 @@ TEST_F(Events, TheCheckRejectsNamesThatTheGameDoesNotKnow) {
                 {"_type": "UIFilter", "_name": "Toy_Button", "_text": "upgrade_Lazer"},
                 {"_type": "UnlockToy", "_text": "catapult"}]}}}})");
     writeAsset("templates/Events/last_oasis.json",
-               R"({"EventOverseer": {}, "GameEvent": {"triggers": [{"condition": "FullMoon"}]}})");
+               R"({"EventOverseer": {"events": ["."]}, "GameEvent": {"triggers": [{"condition": "FullMoon"}]}})");
     boot();
     checkEvents();
     for (const char* problem : {"event forgotten", "condition \"TowerSold\"", "control \"Jump\"", "path \"1\"",

@@ -266,6 +266,15 @@ TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAt) {
         EXPECT_TRUE(callout()->shownTarget()) << last;
     });
 
+    central().changeState(GameState::LevelList, "ToMap");
+    for (const char* map_hint : {"market", "hero_skills"}) {
+        central().level_list->setMaxLvl(central().level_list->getActualMaxLvl() + 1);
+        central().changeState(GameState::LevelList, "Start");
+        waitForCard(map_hint);
+        look(map_hint + std::string("_on_the_map"));
+        obey();
+    }
+
     scripted_events = false;
     startLevel(7);
     central().getToy("sensible_city")->is_unlocked = true;

@@ -16,6 +16,7 @@
 #include "screens/floating/floaty.h"
 #include "stats/inventory.h"
 #include "stats/rune.h"
+#include "towers/building.h"
 #include "towers/toy.h"
 #include "towers/weapons/firearm.h"
 
@@ -36,8 +37,10 @@ std::vector<Wish> killerLoot() {
 }
 
 bool isANightTowerLow() {
-    return std::ranges::any_of(Peripheral::Instance->night_towers,
-                               [](const Ref<Toy>& tower) { return tower && tower->firearm && tower->firearm->lowAmmo(); });
+    return std::ranges::any_of(Peripheral::Instance->night_towers, [](const Ref<Toy>& tower) {
+        // A tower is not loaded before it stands.
+        return tower && !tower->building->construction_in_progress && tower->firearm && tower->firearm->lowAmmo();
+    });
 }
 
 }  // namespace

@@ -71,15 +71,16 @@ void Callout::lateUpdate() {
     std::vector<Rect> obstacles = rectsToKeepClear();
     const Ref<Object> pointed_at = shownTarget();
     ring->setActive(pointed_at);
-    arrow->setActive(pointed_at);
     if (pointed_at) {
         const Rect circled = ringAround(*pointed_at);
         ring->setLocalPosition(circled.centre());
         ring->setSize(circled.size());
         obstacles.push_back(grown(circled, arrow_room));
         placeCard(circled.centre(), obstacles);
-        aimArrow(circled);
+        obstacles.pop_back();
+        aimArrow(circled, obstacles);
     } else {
+        arrow->setActive(false);
         // It stays put when its target goes away.
         placeCard(placed_for_.value_or(Vec2{0, object().localRect().max.y}), obstacles);
     }
@@ -156,11 +157,13 @@ void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
     }
 }
 
-void Callout::aimArrow(const Rect& circled) {
+void Callout::aimArrow(const Rect& circled, const std::vector<Rect>& obstacles) {
     const Vec2 from = nearestIn(Rect::around(card->localPosition().xy(), card->size()), circled.centre());
     const Vec2 outward = (from - circled.centre()).normalized();
     const Vec2 half = circled.size() / 2;
     const Vec2 rim = circled.centre() + outward * half;
+    const Vec2 tail = rim + outward * arrow->size().y * 0.8f;
+    arrow->setActive(std::ranges::none_of(obstacles, [tail](const Rect& obstacle) { return obstacle.contains(tail); }));
     arrow->setLocalPosition(rim + outward * bob_height * (1 + std::sin(Time::real() * bob_speed)));
     arrow->setLocalRotation(outward.angle() - 90);  // Its picture points down.
 }

@@ -40,7 +40,7 @@ private:
     Rect ringAround(const Object& pointed_at) const;
     std::vector<Rect> islandRects() const;
     void placeCard(Vec2 wanted, const std::vector<Rect>& obstacles);
-    void aimArrow(const Rect& circled);
+    void aimArrow(const Rect& circled, const std::vector<Rect>& obstacles);
 
     std::optional<Vec2> placed_for_;
     float age_ = 0;
