@@ -13,6 +13,8 @@ add_compile_options(-ffp-contract=off)
 if(OMBREVALE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # The instrumentation makes g++ see uninitialised values that are not there; the release build keeps warnings fatal.
+    add_compile_options(-Wno-error -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
