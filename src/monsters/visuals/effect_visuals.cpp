@@ -19,7 +19,7 @@ constexpr float fade_time = 0.2f;
 void switchPicture(SpriteRenderer& picture, bool on, bool instantly) {
     Object& holder = picture.object();
     const float alpha = on ? 1 : 0;
-    Tween::cancelAll(holder);
+    if (holder.activeSelf()) Tween::cancelAll(holder);  // A hidden one has finished fading.
     if (on || instantly) holder.setActive(on);
     if (instantly) {
         picture.color.a = alpha;

@@ -30,6 +30,7 @@ std::string fullName(std::string_view path, std::string_view extension) {
 }  // namespace
 
 bool Resources::exists(std::string_view path, std::string_view extension) {
+    if (parsed->contains(fileName(path, extension))) return true;
     // Names reach here from save files and replays, and must not lead out of the folder.
     return !containsText(path, "../") && Files::exists(fullName(path, extension));
 }
@@ -39,12 +40,13 @@ std::optional<std::string> Resources::text(std::string_view path, std::string_vi
 }
 
 const Json& Resources::json(std::string_view path, std::string_view extension) {
-    const std::string name = "assets/" + fileName(path, extension);
-    if (const auto known = parsed->find(name); known != parsed->end()) return known->second;
+    const std::string file = fileName(path, extension);
+    if (const auto known = parsed->find(file); known != parsed->end()) return known->second;
 
+    const std::string name = "assets/" + file;
     const std::optional<std::string> contents = text(path, extension);
     if (!contents) throw DataError(name + ": there is no such file");
-    return parsed->emplace(name, Json::parse(*contents, name)).first->second;
+    return parsed->emplace(file, Json::parse(*contents, name)).first->second;
 }
 
 std::vector<std::string> Resources::list(std::string_view folder, std::string_view extension) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view template_folder = "templates/";
 
+EngineLocal<std::set<std::string>> expanded_before;
 EngineLocal<std::map<std::string, Json>> expanded_files;
 EngineLocal<std::map<std::string, Json>> resolved_files;
 EngineLocal<std::set<std::string>> used_by_others;
@@ -21,12 +22,14 @@ EngineLocal<std::set<std::string>> used_by_others;
 /// Merges templates and what is written over them.
 class Expander {
 public:
-    const Json& file(const std::string& path) {
+    Json file(const std::string& path) {
         if (const auto known = expanded_files->find(path); known != expanded_files->end()) return known->second;
         open_files_.push_back(path);
         Json result = expand(Resources::json(path));
         open_files_.pop_back();
-        return (*expanded_files)[path] = std::move(result);
+        // The largest files are used once, and a copy of each at every depth would be most of the time to boot.
+        if (!expanded_before->insert(path).second) (*expanded_files)[path] = result;
+        return result;
     }
 
     Json expand(const Json& node) {
@@ -38,7 +41,7 @@ public:
     }
 
 private:
-    const Json& baseTemplate(const Json& name) {
+    Json baseTemplate(const Json& name) {
         const std::string path = std::string(template_folder) + name.asText();
         if (!Resources::exists(path)) name.fail(fmt::format("there is no template \"{}\"", name.asText()));
         if (std::ranges::find(open_files_, path) != open_files_.end()) {

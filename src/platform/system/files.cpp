@@ -95,8 +95,12 @@ bool Files::writeAtomically(const std::string& path, std::string_view contents) 
 }
 
 bool Files::append(const std::string& path, std::string_view contents) {
+    const auto write = [&] { return OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).writeAll(contents); };
+    if (write()) return true;
+    // Logs grow in the middle of play, so their folder is looked for only when it proves to be missing.
+    if (errno != ENOENT) return reported(false, "write", path);
     makeFolderOf(path);
-    return reported(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).writeAll(contents), "write", path);
+    return reported(write(), "write", path);
 }
 
 bool Files::rename(const std::string& from, const std::string& to) {
