@@ -43,7 +43,9 @@ void Renderer::drawScene(const SDL_Rect& viewport, bool transparent) {
     pixels_per_unit_ = viewport_size_.y / view_.size().y;
     for (const DrawList::Item* item : draw_list_.collect()) {
         item_ = item;
-        if (item->style.tint.a * item->drawable->color.a > 0) guarded("Drawing", [&] { item->drawable->draw(*this); });
+        // On the map even a clear picture is asked for: the night's glow must load with the level, not at dusk.
+        const bool is_wanted = !item->style.in_canvas || item->style.tint.a * item->drawable->color.a > 0;
+        if (is_wanted) guarded("Drawing", [&] { item->drawable->draw(*this); });
     }
     flush();
     SDL_RenderSetViewport(&sdl_, nullptr);
