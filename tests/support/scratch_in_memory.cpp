@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 
 namespace ombrevale {
 namespace {
@@ -14,9 +15,10 @@ class ScratchInMemory final : public testing::Environment {
     void SetUp() override {
         constexpr const char* memory = "/dev/shm";
         constexpr std::uintmax_t room = 256 << 20;
-        std::error_code error;
-        const std::uintmax_t available = std::filesystem::space(memory, error).available;
-        if (!error && available >= room && access(memory, W_OK) == 0) setenv("TMPDIR", memory, 0);
+        struct statvfs facts {};
+        if (access(memory, W_OK) != 0 || statvfs(memory, &facts) != 0) return;
+        // Some tests run a script of their own.
+        if (facts.f_bavail * facts.f_frsize >= room && (facts.f_flag & ST_NOEXEC) == 0) setenv("TMPDIR", memory, 0);
     }
 };
 
