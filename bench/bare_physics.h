@@ -16,7 +16,8 @@ public:
 
 private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-    void follow(b2Body& original);
+    b2Body* makeTwin(b2Body& original);
+    static void follow(const b2Body& original, b2Body& twin);
 
     b2World world_{b2Vec2_zero};
     std::unordered_map<const b2Body*, b2Body*> twins_;
