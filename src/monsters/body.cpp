@@ -8,11 +8,20 @@
 #include "monsters/movement/ai.h"
 #include "platform/core/strings.h"
 #include "platform/physics/collider.h"
+#include "screens/floating/hit_me_status_bar.h"
 #include "screens/selection/monitor.h"
 #include "towers/weapons/arrow.h"
 #include "towers/weapons/firearm.h"
 
 namespace ombrevale {
+namespace {
+
+/// The bar is drawn above everything on the map, so it would show through an overpass.
+void showHealthBar(const Object& monster, bool shown) {
+    if (const Ref<HitMeStatusBar> gauge = monster.getInChildren<HitMeStatusBar>()) gauge->object().setActive(shown);
+}
+
+}  // namespace
 
 EffectType Body::EffectTypeOverride(ArrowType arrow) {
     switch (arrow) {
@@ -79,12 +88,14 @@ void Body::onTriggerEnter(Collider& other) {
     if (!hidesUnder(other)) return;
     am_hidden = true;
     object().setLayer(Get::hiddenMonsterLayer);
+    showHealthBar(object(), false);
 }
 
 void Body::onTriggerExit(Collider& other) {
     if (!hidesUnder(other)) return;
     am_hidden = false;
     object().setLayer(defaultLayer);
+    showHealthBar(object(), true);
 }
 
 }  // namespace ombrevale

@@ -27,6 +27,7 @@ void Mass::Define(RigidBody& body, Vec3 status_bar_location) {
     is_active = false;
     my_rigidbody = &body;
     init_mass = body.mass();
+    my_status_bar->object().setActive(true);
     SetPosition(status_bar_location);
     my_status_bar->Init(init_mass * death_line);
     UpdateMass(init_mass);

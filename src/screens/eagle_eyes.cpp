@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/system/device.h"
 #include "controls/runes/in_game_toy_button_driver.h"
+#include "controls/widget_parts.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/noisemaker.h"
@@ -20,10 +21,6 @@ namespace ombrevale {
 namespace {
 
 constexpr float title_delay = 0.1f;
-
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 void playIntroMusic() {
     if (Noisemaker::Instance) Noisemaker::Instance->playIntroMusic();
@@ -136,7 +133,7 @@ void EagleEyes::PlaceState(GameState state) {
     current_GUIState = &getState(state);
     stopTask(status_refresh_);
     gameState = state;
-    show(showOnMainMenu, state == GameState::MainMenu);
+    setShown(showOnMainMenu, state == GameState::MainMenu);
 
     switch (state) {
         case GameState::MainMenu:
@@ -169,8 +166,8 @@ void EagleEyes::placeLost() {
     ClearGUI(GameState::Lost);
     fadeIn(GameState::Lost);
     // Before the page shows, since that is when it arranges its buttons.
-    show(LostGoBack2Waves, resumable(SaveWhen::GoBack2) != nullptr);
-    show(LostGoBack1Wave, resumable(SaveWhen::GoBack1) != nullptr);
+    setShown(LostGoBack2Waves, resumable(SaveWhen::GoBack2) != nullptr);
+    setShown(LostGoBack1Wave, resumable(SaveWhen::GoBack1) != nullptr);
     PlaceElement("lost");
 }
 
@@ -246,7 +243,7 @@ void EagleEyes::placeSnapshotButtons() {
 
 void EagleEyes::DisplayConfirmPanel(MenuButton type, bool shown) {
     const auto first = std::ranges::find(confirm_panels, type, &ConfirmPanel::type);
-    if (first != confirm_panels.end()) show(first->panel, shown);
+    if (first != confirm_panels.end()) setShown(first->panel, shown);
 }
 
 void EagleEyes::ClearInfo() {

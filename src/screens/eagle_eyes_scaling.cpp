@@ -26,6 +26,15 @@ void setScale(const Ref<Object>& object, float scale) {
     if (object) object->setLocalScale(Vec3::all(scale));
 }
 
+/// A stretched part goes on filling its parent, so that what it holds changes size but keeps to the screen's edges.
+void scalePart(const Ref<Object>& part, float scale) {
+    if (!part) return;
+    Layout layout = part->layout();
+    layout.stretch = layout.stretch / scale;
+    part->setLayout(layout);
+    setScale(part, scale);
+}
+
 }  // namespace
 
 void EagleEyes::InitScreenSize() {
@@ -54,8 +63,8 @@ void EagleEyes::InitScreenSize() {
 }
 
 void EagleEyes::scaleBucket(const GUIState& screen, const AspectRatioStat& row, bool notched) const {
-    for (const Ref<Object>& background : screen.setCanvasHeight) setScale(background, row.BGScaleTo);
-    for (const Ref<Object>& panel : screen.setCanvasScale) setScale(panel, scaledCanvasY);
+    for (const Ref<Object>& background : screen.setCanvasHeight) scalePart(background, row.BGScaleTo);
+    for (const Ref<Object>& panel : screen.setCanvasScale) scalePart(panel, scaledCanvasY);
     if (!screen.scaleMe || !screen.bucket) return;
 
     if (notched) {

@@ -10,6 +10,7 @@
 #include "controls/buttons/my_button.h"
 #include "controls/buttons/my_selectable.h"
 #include "controls/runes/level_list_toy_button_driver.h"
+#include "controls/widget_parts.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr int beta_level_cap = 4;
 constexpr int every_level = 99;
 constexpr int first_level_with_skills = 2;
-
-void show(const Ref<Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void LevelList::SetDifficultyLabel() {
 }
 
 void LevelList::setLevelInfo(int level) {
-    show(info_panel, level != -1);
+    setShown(info_panel, level != -1);
     level_panel->object().setActive(true);
     if (level == -1) return;
 
@@ -78,7 +75,7 @@ void LevelList::SetStuff() {
     setLvl();
     setScore();
     setUpgradeFlag();
-    show(showForTutorial, max_lvl == 0);
+    setShown(showForTutorial, max_lvl == 0);
     for (int index = 0; index < std::ssize(levels); ++index) refreshLevelButton(index);
 }
 
@@ -143,7 +140,7 @@ void LevelList::setLvl() {
 
 void LevelList::setUpgradeFlag() {
     const auto can_upgrade = [](const std::shared_ptr<Rune>& rune) { return rune->CanUpgradeASpecialSkill(); };
-    show(special_skill_upgrade_flag,
+    setShown(special_skill_upgrade_flag,
          max_lvl >= first_level_with_skills && std::ranges::any_of(Central::Instance->hero_toy_stats, can_upgrade));
 }
 
@@ -169,7 +166,7 @@ void LevelList::toggleTestMode() {
 }
 
 void LevelList::setTestMode() {
-    show(preload_levels, test_mode);
+    setShown(preload_levels, test_mode);
     if (test_mode) return;
     for (const Level& level : levels) {
         if (level.test_mode) level.DisableMe();

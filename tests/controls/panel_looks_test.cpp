@@ -1,8 +1,6 @@
-#include "controls/controls_test.h"
+#include "play/every_view_test.h"
 
 #include "controls/rewards/reward_list_toy_button_driver.h"
-#include "controls/runes/global_toy_button_driver.h"
-#include "controls/runes/toy_button.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
@@ -21,42 +19,7 @@
 namespace ombrevale {
 namespace {
 
-struct View {
-    const char* name;
-    int width;
-    int height;
-    Language language;
-};
-
-/// Opens every panel in its fullest state, and finds no text cut off. With OMBREVALE_SCREENSHOTS it leaves pictures.
-class PanelLooks : public ControlsTest, public testing::WithParamInterface<View> {
-protected:
-    PanelLooks() {
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        options.language = GetParam().language;
-    }
-
-    void check(const std::string& what) {
-        runFor(0.2f);
-        EXPECT_EQ(clippedTexts(), std::vector<std::string>{}) << what;
-    }
-
-    void look(const std::string& what) {
-        check(what);
-        screenshot(std::string("controls_") + GetParam().name + "_" + what);
-    }
-
-    void browseSkills(const std::string& page) {
-        for (const Ref<Toy_Button>& button : find(page).getAllInChildren<Toy_Button>()) {
-            if (!Global_Toy_Button_Driver::UpgradeButton(button->type) || !canTap(button->object())) continue;
-            tap(button->object());
-            check(button->object().path());
-        }
-    }
-};
-
-TEST_P(PanelLooks, TheBuildMenuStaysOnScreenOnEveryIsland) {
+TEST_P(EveryView, TheBuildMenuStaysOnScreenOnEveryIsland) {
     startLateLevel();
     for (const auto& [name, island] : Monitor::Instance->islands) {
         if (island->isBlocked() || island->island_type != IslandType::Permanent || !canTap(island->object())) continue;
@@ -73,7 +36,7 @@ TEST_P(PanelLooks, TheBuildMenuStaysOnScreenOnEveryIsland) {
     look("build_menu");
 }
 
-TEST_P(PanelLooks, TheFirstLevel) {
+TEST_P(EveryView, BuildingInTheFirstLevelFits) {
     startLevel(0);
     Island_Button& free = freeIsland();
     tap(free.object());
@@ -89,7 +52,7 @@ TEST_P(PanelLooks, TheFirstLevel) {
     look("building");
 }
 
-TEST_P(PanelLooks, TowerPages) {
+TEST_P(EveryView, TheTowerPagesFit) {
     startLateLevel();
     for (const auto& [rune, tower, first_skill] : {std::tuple{"sensible", "sensible_tower", "Diffuse"},
                                                    {"airy", "airy_tower", "Calamity"},
@@ -122,7 +85,7 @@ TEST_P(PanelLooks, TowerPages) {
     look("tower_help");
 }
 
-TEST_P(PanelLooks, ItemsAndMonsters) {
+TEST_P(EveryView, TheItemsAndMonsterCardsFit) {
     startLateLevel();
     giveSkill(RuneType::Sensible, EffectType::AirAttack);
     giveSkill(RuneType::Airy, EffectType::Frost);
@@ -148,7 +111,7 @@ TEST_P(PanelLooks, ItemsAndMonsters) {
     look("enemy_info");
 }
 
-TEST_P(PanelLooks, BetweenLevels) {
+TEST_P(EveryView, TheHeroSkillsAndRewardsFit) {
     startLateLevel();
     giveSkill(RuneType::Sensible, EffectType::AirAttack);
     Central::Instance->changeState(GameState::LevelList, "Start");
@@ -169,11 +132,16 @@ TEST_P(PanelLooks, BetweenLevels) {
     look("rewards");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PanelLooks,
-                         testing::Values(View{"wide", 1280, 720, Language::English},
-                                         View{"tablet", 1024, 768, Language::Korean},
-                                         View{"phone", 1560, 720, Language::Portuguese}),
-                         [](const auto& view) { return view.param.name; });
+TEST_P(EveryView, TheTowerCardLeavesItsTowerInSight) {
+    startLateLevel();
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (island->isBlocked() || island->invisible || island->island_type != IslandType::Permanent) continue;
+        buildToy("sensible_tower", name).island->OnInput(true);
+        step(2);
+        EXPECT_FALSE(find("tower_card").worldRect().overlaps(Rect::around(island->position2D(), {1, 1}))) << name;
+        if (find("tower_card").position().y > 0) look("card_out_of_the_way");
+    }
+}
 
 }  // namespace
 }  // namespace ombrevale

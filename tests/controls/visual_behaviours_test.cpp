@@ -69,6 +69,11 @@ TEST_F(VisualBehavioursTest, ABounceDiesAwayAfterItsLifetime) {
     EXPECT_EQ(collider.getMaterial().bounciness, 0);
 }
 
+TEST_F(VisualBehavioursTest, WhatIsNotMeantForPlayersGoesWhenItStarts) {
+    EXPECT_FALSE(build<EnableInEditorOrNot>(R"({"EnableInEditorOrNot": {}})").object().activeSelf());
+    EXPECT_TRUE(build<EnableInEditorOrNot>(R"({"EnableInEditorOrNot": {"enable_in_device": true}})").object().activeSelf());
+}
+
 TEST_F(VisualBehavioursTest, JunkKeepsOnlyItsFirstChild) {
     Object& bin = build<Junk>(R"({"Junk": {}})").object();
     for (const char* name : {"first", "second", "third"}) Scene::create(name, &bin);

@@ -4,49 +4,19 @@
 #include <tuple>
 
 #include "flow/central.h"
-#include "platform/drawing/camera.h"
-#include "platform/widgets/button.h"
-#include "play/by_hand_test.h"
+#include "flow/peripheral.h"
+#include "flow/score_keeper.h"
+#include "play/every_view_test.h"
 
 namespace ombrevale {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
-/// Walks through every screen, in one shape of window and one language. With screenshots on, it pictures each.
-class ScreenFitTest : public ByHandTest, public testing::WithParamInterface<std::tuple<Shape, const char*>> {
-protected:
-    void look(const std::string& screen) {
-        SCOPED_TRACE(screen);
-        runFor(0.3f);
-        screenshot(fmt::format("{}_{}_{}", screen, std::get<0>(GetParam()).name, std::get<1>(GetParam())));
-        EXPECT_THAT(clippedTexts(), testing::IsEmpty());
-
-        const Rect view = Camera::view();
-        for (const Ref<Button>& button : find("Canvas").getAllInChildren<Button>()) {
-            if (!button->activeAndEnabled()) continue;
-            const Rect box = button->object().worldRect();
-            EXPECT_TRUE(view.contains(box.min) && view.contains(box.max)) << button->object().path();
-        }
-    }
-
-    void lookAndCancel(const std::string& opener, const std::string& question) {
+TEST_P(EveryView, TheScreensAndMenusFit) {
+    const auto lookAndCancel = [this](const std::string& opener, const std::string& question) {
         click(opener);
         look(question);
         click(question + "/page/no");
-    }
-};
-
-TEST_P(ScreenFitTest, NothingIsClippedOrOffScreen) {
-    const auto [shape, language] = GetParam();
-    options.width = shape.width;
-    options.height = shape.height;
-    options.language = Terms::languageFromCode(language).value();
-
+    };
     boot();
     look("title");
     lookAndCancel("slot_0/delete", "confirm_delete");
@@ -94,11 +64,37 @@ TEST_P(ScreenFitTest, NothingIsClippedOrOffScreen) {
     look("ending");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenFitTest,
-    testing::Combine(testing::Values(Shape{"wide", 1280, 720}, Shape{"tablet", 1024, 768}, Shape{"phone", 1300, 600}),
-                     testing::Values("en", "pt-BR", "ko")),
-    [](const auto& info) { return std::get<0>(info.param).name + ("_" + std::string(std::get<1>(info.param), 2)); });
+TEST_P(EveryView, TheMarketAndTheServiceDialogsFit) {
+    openMap(2);
+    ScoreKeeper::Instance->SetTotalScore(888);
+    click("open_market");
+    look("market_empty");
+    for (const std::string item : {"Sensible", "MoreHealth", "MoreXP", "MoreDamage", "MoreDreams"}) {
+        click("market_" + item);
+        click("market_buy");
+        check(item);
+    }
+    look("market");
+
+    const auto lookAfter = [this](std::initializer_list<const char*> controls, const std::string& what) {
+        for (const char* control : controls) click(control);
+        look(what);
+    };
+    lookAfter({"market_sell_all"}, "market_confirm");
+    lookAfter({"confirm_sell_all/page/no", "marketplace/page/close", "open_points_offer"}, "points_offer");
+    lookAfter({"watch"}, "video");
+    click("skip_video");
+
+    enterLevel(1);
+    level().AdjustHealth(-3);
+    lookAfter({"open_health_offer"}, "health_offer");
+    lookAfter({"health_offer_panel/page/close", "open_menu", "open_feedback"}, "feedback");
+    lookAfter({"open_report", "save_report"}, "report");
+    click("problem_report/view/page/close");
+    click("menu_continue");
+    winLevel();
+    lookAfter({"open_share"}, "share");
+}
 
 }  // namespace
 

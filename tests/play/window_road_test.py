@@ -77,14 +77,18 @@ class Player:
         self.mouse("mousemove", *end)
         self.mouse("mouseup", 1)
 
-    def sees(self, control):
-        (x, y), colour = control
+    def colour_at(self, point):
+        x, y = point
         dump = self.frame_buffer.read_bytes()
         header = struct.unpack(">20I", dump[:80])
         header_size, row_size, colour_count = header[0], header[12], header[19]
         offset = header_size + 12 * colour_count + y * row_size + 4 * x
         b, g, r = dump[offset : offset + 3]
-        return colour(r, g, b)
+        return r, g, b
+
+    def sees(self, control):
+        point, colour = control
+        return colour(*self.colour_at(point))
 
     def wait_for(self, name, control, meanwhile=lambda: time.sleep(0.1)):
         deadline = time.monotonic() + PATIENCE

@@ -20,7 +20,6 @@ namespace ombrevale {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::IsEmpty;
 
 /// The game, on a desktop whose only program is an opener that notes what it is given.
 class ServicesTest : public ByHandTest {
@@ -43,11 +42,6 @@ protected:
     }
     void removeOpener() const { fs::remove(opener_); }
 
-    void look(const std::string& name) {
-        runFor(0.5f);
-        EXPECT_THAT(clippedTexts(), IsEmpty());
-        screenshot(name);
-    }
     void restartOnTheMap() {
         stopEngine();
         openMap(2);
@@ -65,14 +59,12 @@ TEST_F(ServicesTest, TradesFollowTheRatesAndSurviveARestart) {
     openMap(2);
     ScoreKeeper::Instance->SetTotalScore(26);
     click("open_market");
-    look("market_empty");
     for (const char* control : {"market_MoreHealth", "market_buy", "market_buy", "market_Sensible", "market_buy"})
         click(control);
     EXPECT_EQ(points(), 3);
     EXPECT_FALSE(usable("market_buy")) << "exactly the price is not enough";
     click("market_MoreHealth");
     click("market_sell");
-    look("market");
     click("marketplace/page/close");
 
     restartOnTheMap();
@@ -80,7 +72,6 @@ TEST_F(ServicesTest, TradesFollowTheRatesAndSurviveARestart) {
     click("open_market");
     click("market_sell_all");
     EXPECT_EQ(textOf("confirm_price/text"), "9");
-    look("market_confirm");
     click("confirm_sell_all/page/no");
     EXPECT_EQ(points(), 10);
     click("market_sell_all");
@@ -105,7 +96,6 @@ TEST_F(ServicesTest, OnlyAFinishedVideoPaysAndOnlyOnce) {
         click("watch");
     };
     watch();
-    look("video");
     click("skip_video");
     watch();
     AdManager::Instance->service->setEnabled(false);  // It fails...
@@ -118,6 +108,10 @@ TEST_F(ServicesTest, OnlyAFinishedVideoPaysAndOnlyOnce) {
     watch();
     ASSERT_TRUE(waitUntil([] { return !isShown("video_screen"); }));
     AdManager::Instance->HandleShowResult(AdResult::Finished);
+    click("open_points_offer");
+    central().changeState(GameState::LevelList, "Start");  // Takes the open offer away, and its pause with it.
+    enterLevel(1);
+    expectPlayable();
     restartOnTheMap();
     EXPECT_EQ(points(), before + 40);
 }
@@ -128,12 +122,10 @@ TEST_F(ServicesTest, TheHealthOfferShowsWhenItFitsAndNeverLeavesTheGamePaused) {
     level().AdjustHealth(-2);
     EXPECT_FALSE(isShown("open_health_offer"));
     level().AdjustHealth(-1);
-    look("health_offer_button");
 
     click("open_health_offer");
     EXPECT_THAT(textOf("health_offer/health_offer_panel/page/offer_text"), testing::HasSubstr("3 hearts"));
     EXPECT_TRUE(level().isPaused());
-    look("health_offer");
     click("health_offer_panel/page/close");
     expectPlayable();
 
@@ -162,7 +154,6 @@ TEST_F(ServicesTest, AVictoryIsSharedAsAPictureWithOnlyOurText) {
     EXPECT_FALSE(Files::exists(picture));
 
     click("open_share");
-    look("share");
     EXPECT_FALSE(isShown("watermark"));
     click("share_picture");
     EXPECT_EQ(opened(), "1|" + picture + "\n");
@@ -185,13 +176,11 @@ TEST_F(ServicesTest, LinksShowOnlyWithAnAddressAndNeverPassThroughAShell) {
     click("community_link");
     EXPECT_EQ(opened(), "1|https://example.org/a b;$(c)\n");
     EXPECT_FALSE(isShown("privacy_link/button"));
-    look("menu_links");
 
     click("open_feedback");
     click("mail_link");
     EXPECT_EQ(opened(), "1|mailto:us@example.org?subject=Ombrevale%20Feedback%21&body=\n");
     EXPECT_FALSE(isShown("google_play_link/button"));
-    look("feedback");
 }
 
 TEST_F(ServicesTest, AProblemReportKeepsThePaintedScreenshotAndTheText) {
@@ -207,7 +196,6 @@ TEST_F(ServicesTest, AProblemReportKeepsThePaintedScreenshotAndTheText) {
     EXPECT_TRUE(isShown("report_failed"));
     Files::remove(reports);
     click("save_report");
-    look("report");
     EXPECT_THAT(Files::read(reports + "/1/report.txt").value_or(""), testing::StartsWith("The bear fell asleep\n"));
     const Bitmap picture = Bitmap::load(reports + "/1/screenshot.png");
     const std::uint8_t* middle = picture.at(picture.width / 2, picture.height / 2);

@@ -141,21 +141,23 @@ void EngineTest::tapAt(Vec2 point) {
 }
 
 void EngineTest::press(Vec2 point) {
-    engine->pointer().feed(Camera::worldToScreen(point), true);
-    step();
+    setPointer(Camera::worldToScreen(point), true);
 }
 
 void EngineTest::moveTo(Vec2 point, int frames) {
     const Vec2 from = Pointer::screenPosition();
     const Vec2 to = Camera::worldToScreen(point);
     for (int i = 1; i <= frames; ++i) {
-        engine->pointer().feed(lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), Pointer::isHeld());
-        step();
+        setPointer(lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), Pointer::isHeld());
     }
 }
 
 void EngineTest::release() {
-    engine->pointer().feed(Pointer::screenPosition(), false);
+    setPointer(Pointer::screenPosition(), false);
+}
+
+void EngineTest::setPointer(Vec2 pixel, bool held) {
+    engine->pointer().feed(pixel, held);
     step();
 }
 

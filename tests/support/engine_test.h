@@ -70,6 +70,8 @@ protected:
 
 private:
     static Vec2 reachablePoint(const Object& object);
+    /// Puts the pointer on a pixel of the screen, and runs a frame.
+    virtual void setPointer(Vec2 pixel, bool held);
 
     TemporaryFolder folder_;
     std::vector<std::string> log_;

@@ -33,6 +33,7 @@ public:
     /// Opens the menu on an island; none closes it.
     void UpdatePanel(Island_Button* button);
     void SetPanel(bool set);
+    void OnEnabled() { SetPanel(false); }
     void SelectButton(Mobile_Toy_Button* button, bool set);
     void ResetSelected();
     void buildSelectedTower();

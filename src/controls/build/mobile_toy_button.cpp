@@ -2,8 +2,6 @@
 
 #include "content/catalogues/tower_store.h"
 #include "controls/build/island_floating_button_driver.h"
-#include "controls/build/price_events.h"
-#include "controls/widget_parts.h"
 #include "screens/labels/my_label.h"
 #include "screens/selection/monitor.h"
 #include "towers/island_button.h"
@@ -11,15 +9,10 @@
 namespace ombrevale {
 
 void Mobile_Toy_Button::InitMe() {
-    if (shows_price_) return;
-    shows_price_ = true;
     content = TowerStore::getBasicName(label->runetype, label->toytype);
     label->content = content;
-    hearPrices(this, &Mobile_Toy_Button::showPrice);
-}
-
-void Mobile_Toy_Button::showPrice(const std::string& name, float price) {
-    if (name == content || name == content_detail) writeText(text, toText(price));
+    make_a_toy = true;
+    MyButton::InitMe();
 }
 
 void Mobile_Toy_Button::OnMyOwnClick() {

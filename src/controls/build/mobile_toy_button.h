@@ -17,10 +17,7 @@ public:
     void OnMyOwnClick();
 
 private:
-    void showPrice(const std::string& name, float price);
     void build();
-
-    bool shows_price_ = false;
 
     DESCRIBE_FIELDS(Mobile_Toy_Button, (MyButton), driver)
 };

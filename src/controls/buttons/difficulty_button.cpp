@@ -8,12 +8,20 @@ namespace ombrevale {
 
 void DifficultyButton::SetInteractable(bool set) {
     interactable = set;
-    if (lock_image) lock_image->setActive(!set);
+    setLockImage(!set);
     button->interactable = set;
 }
 
 void DifficultyButton::ActionOnSelected(bool set) {
-    if (set) Central::Instance->level_list->SetDifficulty(type);
+    if (set) setDifficulty();
+}
+
+void DifficultyButton::setDifficulty() const {
+    Central::Instance->level_list->SetDifficulty(type);
+}
+
+void DifficultyButton::setLockImage(bool shown) const {
+    if (lock_image) lock_image->setActive(shown);
 }
 
 }  // namespace ombrevale

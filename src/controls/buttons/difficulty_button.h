@@ -18,6 +18,8 @@ public:
 
 private:
     void ActionOnSelected(bool set) override;
+    void setDifficulty() const;
+    void setLockImage(bool shown) const;
 
     DESCRIBE_FIELDS(DifficultyButton, (MySelectable), type, button, lock_image)
 };

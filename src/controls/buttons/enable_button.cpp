@@ -10,9 +10,11 @@ void EnableButton::onStart() {
 }
 
 void EnableButton::onButtonClicked(const std::string& type, const std::string& /*content*/) {
-    if (type != mytype) return;
-    if (!mybutton) mybutton = get<Button>();
-    mybutton->interactable = true;
+    if (type == mytype) getButton()->interactable = true;
+}
+
+Ref<Button> EnableButton::getButton() const {
+    return mybutton ? mybutton : get<Button>();
 }
 
 }  // namespace ombrevale

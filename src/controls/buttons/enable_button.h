@@ -17,6 +17,7 @@ public:
 private:
     void onStart() override;
     void onButtonClicked(const std::string& type, const std::string& content);
+    Ref<Button> getButton() const;
 
     DESCRIBE_FIELDS(EnableButton, (), mytype, mybutton)
 };

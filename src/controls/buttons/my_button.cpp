@@ -2,7 +2,7 @@
 
 #include "platform/widgets/text.h"
 #include "content/events/button_event.h"
-#include "flow/central.h"
+#include "controls/build/price_events.h"
 #include "flow/peripheral.h"
 #include "screens/eagle_eyes.h"
 
@@ -16,8 +16,7 @@ void MyButton::onStart() {
 
 void MyButton::InitMe() {
     if (!make_a_toy || std::exchange(am_initialized, true)) return;
-    Central::onPriceUpdate.subscribe(this, &MyButton::onPriceUpdate);
-    EagleEyes::onPriceUpdate.subscribe(this, &MyButton::onPriceUpdate);
+    hearPrices(this, &MyButton::onPriceUpdate);
 }
 
 void MyButton::onPriceUpdate(const std::string& name, float price) {

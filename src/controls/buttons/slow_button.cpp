@@ -17,7 +17,7 @@ void Slow_Button::update() {
     if (Time::scale() == 0 || !am_pressed) return;
     current_time += Time::delta();
     if (current_time < timer) return;
-    pop_up->setActive(true);
+    DoTheThing();
     am_pressed = false;
 }
 

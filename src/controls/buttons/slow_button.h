@@ -18,6 +18,7 @@ public:
 
 private:
     void update() override;
+    void DoTheThing() const { pop_up->setActive(true); }
 
     float current_time = 0;
     bool am_pressed = false;

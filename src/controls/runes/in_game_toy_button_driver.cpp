@@ -33,6 +33,19 @@ std::string toUpper(const std::string& text) {
     return encodeUtf8(letters);
 }
 
+/// The card lies in the bottom left corner, and moves up under the counters when it would hide its own tower.
+void keepClearOf(Object& card, const Toy& tower) {
+    constexpr float tower_radius = 0.7f;
+    constexpr float counters_height = 1.15f;
+
+    const Vec2 place = tower.position2D();
+    const bool raised = place.x - tower_radius < card.worldRect().max.x && place.y < card.parent()->position().y;
+    Layout layout = card.layout();
+    layout.anchor.y = layout.pivot.y = raised ? 1 : 0;
+    card.setLayout(layout);
+    card.setLocalPosition(Vec2{card.localPosition().x, raised ? -counters_height : 0});
+}
+
 void writeExtraText(MyLabel& label, LabelName name, const std::string& text) {
     if (const Ref<MyText> extra = label.getText(name)) extra->setText(text);
 }
@@ -56,6 +69,7 @@ void InGame_Toy_Button_Driver::SetParent(Toy* p) {
     parent = p;
     for (const Ref<Toy_Button>& button : page().buttons) button->toy_parent = p;
     Global_Toy_Button_Driver::SetParent(p);
+    if (primary_label) keepClearOf(primary_label->object(), *p);
     HideOtherPanels(true);
 }
 

@@ -18,7 +18,7 @@ private:
 /// Keeps its object facing the camera, which on a flat map means upright.
 class Billboard final : public Component {
 private:
-    void update() override { object().setRotation(0); }
+    void update() override;
 };
 
 }  // namespace ombrevale

@@ -19,14 +19,16 @@ public:
 
     void SetFull(bool is_full) { full = is_full; }
     bool GetFull() const { return full; }
+    bool GetCharged() const { return charged; }
     void SetCapacity(float value) { capacity = value; }
     void UpdateMeter(float charge);
 
 private:
     bool full = false;
+    bool charged = false;
     float capacity = 0;
 
-    DESCRIBE_FIELDS(Meter, (), meter, text, type, steps, capacity)
+    DESCRIBE_FIELDS(Meter, (), meter, text, type, steps, charged, capacity)
 };
 
 }  // namespace ombrevale

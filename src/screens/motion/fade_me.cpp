@@ -15,31 +15,37 @@ constexpr float faintest_solid_alpha = 0.02f;
 }  // namespace
 
 void FadeMe::onEnable() {
-    if (auto_fade_on_enable) FadeIn();
+    if (auto_fade_on_enable) _FadeIn();
     refreshBlocking();
     if (fade_out_after > 0) startRoutine(fadeOutLater());
 }
 
 void FadeMe::FadeIn() {
-    if (!object().activeSelf()) return;
+    if (object().activeSelf()) _FadeIn();
+}
+
+void FadeMe::FadeOut() {
+    if (object().activeSelf()) _FadeOut();
+}
+
+void FadeMe::_FadeIn() {
     if (button) button->interactable = false;
     startRoutine(fade(0, 1));
     if (auto_pause) Peripheral::Instance->Pause(true);
 }
 
-void FadeMe::FadeOut() {
-    if (!object().activeSelf()) return;
+void FadeMe::_FadeOut() {
     if (auto_pause) Peripheral::Instance->ChangeTime(TimeScale::Normal);
     startRoutine(fade(1, 0));
 }
 
 void FadeMe::OnClick() {
-    if (!EagleEyes::blocks("FadeMe")) FadeOut();
+    if (!EagleEyes::blocks("FadeMe")) _FadeOut();
 }
 
 Routine FadeMe::fadeOutLater() {
     co_await WaitForRealSeconds{fade_out_after};
-    FadeOut();
+    _FadeOut();
 }
 
 Routine FadeMe::fade(float from, float to) {

@@ -33,7 +33,8 @@ public:
 
 private:
     void onEnable() override;
-    void startFade(float from, float to);
+    void _FadeIn();
+    void _FadeOut();
     Routine fade(float from, float to);
     Routine fadeOutLater();
     void setAlpha(float alpha);

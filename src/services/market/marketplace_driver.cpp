@@ -67,6 +67,10 @@ void MarketplaceDriver::SelectObject(MarketplaceID id) {
     updateButtons();
 }
 
+void MarketplaceDriver::SelectObject(const std::string& name) {
+    SelectObject(enumFromName<MarketplaceID>(name).value_or(MarketplaceID::Null));
+}
+
 void MarketplaceDriver::updateButtons() {
     const MarketplaceObject* item = selected_object;
     sell_button->interactable = item && item->canSellMe();
@@ -122,6 +126,7 @@ void MarketplaceDriver::ConfirmSellAll(bool shown) {
 }
 
 void MarketplaceDriver::SellAll() {
+    Noisemaker::clickIfPresent(ClickType::Success);
     for (const Ref<MarketplaceObject>& item : marketplace_objects) Sell(item->ID, 0, true);
     showConfirmation(false);
     SelectObject(MarketplaceID::Null);
