@@ -2,7 +2,9 @@
 
 #include "controls/spy_glass.h"
 #include "flow/central.h"
+#include "flow/noisemaker.h"
 #include "flow/peripheral.h"
+#include "platform/audio/audio.h"
 #include "platform/drawing/camera.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
@@ -68,6 +70,20 @@ TEST_F(BuildMenu, ClosesOnATapElsewhereAndRefusesWhatIsTooDear) {
     EXPECT_FALSE(island.my_toy);
     click("build_here");
     EXPECT_TRUE(island.my_toy);
+}
+
+TEST_F(BuildMenu, APlacementThatFailsSoundsLikeOneAndCostsNothing) {
+    startLateLevel();
+    Island_Button& island = freeIsland();
+    tap(island.object());
+    click("build_sensible_tower");
+    for (GameSound& sound : Noisemaker::Instance->sounds) sound.android = false;  // Only a source tells that it plays.
+    island.my_toy = Monitor::Instance->castle_island->my_toy;  // Taken behind the menu's back.
+    click("build_sensible_tower");
+    EXPECT_EQ(dreams(), purse);
+    EXPECT_TRUE(find("error_click").get<AudioSource>()->isPlaying());
+    EXPECT_FALSE(find("success_click").get<AudioSource>()->isPlaying());
+    EXPECT_FALSE(isShown("build_sensible_tower"));
 }
 
 TEST_F(BuildMenu, OffersNightTowersOnceTheCityStandsAndATapRechargesThem) {

@@ -2,6 +2,8 @@
 
 #include "flow/util/get.h"
 #include "flow/zoo.h"
+#include "monsters/body.h"
+#include "monsters/hit_me.h"
 #include "platform/data/json.h"
 #include "platform/drawing/camera.h"
 #include "platform/scene/scene.h"
@@ -67,6 +69,19 @@ TEST_F(Floating, AHealthBarShowsOnlyOnAHurtMonster) {
     }
     health.UpdateStatus(9.97f);
     EXPECT_FALSE(bar.activeSelf());
+}
+
+TEST_F(Floating, AHealthBarHidesUnderAnOverpassAndStaysLevelOnAFlier) {
+    startLateLevel();
+    const Ref<HitMe> flier = spawnMonster("TinyFly");
+    const Ref<HitMe> walker = spawnMonster("Soldier");
+    const Object& gauge = walker->object().getInChildren<HitMeStatusBar>()->object();
+    for (const bool hidden : {true, false}) {
+        ASSERT_TRUE(waitUntil([&] { return walker->my_body->amHidden() == hidden; }));
+        EXPECT_NE(gauge.activeInHierarchy(), hidden);
+    }
+    ASSERT_TRUE(waitUntil([&] { return std::abs(std::remainder(flier->object().rotation(), 360.0f)) > 30; }));
+    EXPECT_NEAR(flier->object().getInChildren<HitMeStatusBar>()->object().rotation(), 0, 0.01f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -11,6 +12,8 @@ struct WindowShape {
     const char* name;
     int width;
     int height;
+
+    friend std::ostream& operator<<(std::ostream& out, const WindowShape& shape) { return out << shape.name; }
 };
 
 /// A test that runs in each shape of window and each language, and looks at what it opens.

@@ -32,7 +32,7 @@ constexpr const char* two_levels_won = R"({
 class WholeRoad : public ControlsTest {
 protected:
     WholeRoad() {
-        defineLevel("twin_brooks", {waveOf("Soldier", 6)}, 900, 20);
+        defineLevel("twin_brooks", {waveOf("Tank", 4)}, 900, 20);
         defineLevel("toadstool_hollow", {waveOf("Soldier", 1)});
         Files::writeAtomically(options.data_folder + "/slot0.json", two_levels_won);
     }
@@ -82,26 +82,25 @@ private:
     }
 
     void moveAHero() {
-        hero_ = &build("sensible_tower_hero");
-        const Island_Button& first = *hero_->island;
+        const Toy& hero = build("sensible_tower_hero");
+        const Island_Button& first = *hero.island;
         Island_Button& second = freeIsland();
-        tapTower(*hero_);
+        tapTower(hero);
         click("sensible_page/hero/move");
         runFor(0.6f);  // The tray closes its ranks twice a second.
         drag(find("drag_sensible_tower_hero"), second.position2D());
         EXPECT_FALSE(first.my_toy);
-        EXPECT_EQ(second.my_toy, hero_);
+        EXPECT_EQ(second.my_toy.get(), &hero);
     }
 
     /// The experience comes from the two potions.
     void upgrade() {
-        for (int potion = 0; potion < 2; ++potion) {
-            click("potion_1");
-            tapTower(*hero_);
-        }
-        tapTower(*hero_);
+        const Toy& tower = build("sensible_tower");
+        click("potion_1");
+        for (int potions = 0; potions < 2; ++potions) tapTower(tower);
+        tapTower(tower);
         for (int taps = 0; taps < 2; ++taps) click("sensible_page/upgrade_Diffuse/button");
-        EXPECT_EQ(hero_->rune->getLevel(EffectType::Diffuse), 1);
+        EXPECT_EQ(tower.rune->getLevel(EffectType::Diffuse), 1);
         tapGround();
     }
 
@@ -176,8 +175,6 @@ private:
         runFor(1);
         EXPECT_GT(find("skill_Meteor").get<MySpecialButton>()->my_special->remaining_time, 0);
     }
-
-    Ref<Toy> hero_;
 };
 
 /// The same in a real window, whose pointer events come from the X server.

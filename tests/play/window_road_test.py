@@ -97,6 +97,11 @@ class Player:
                 sys.exit(f"Never saw {name}")
             meanwhile()
 
+    def wait_until_still(self, point):
+        before = None
+        while before != (before := self.colour_at(point)):
+            time.sleep(1)
+
     def use(self, name, control):
         self.wait_for(name, control)
         self.tap(control[0])
@@ -139,9 +144,13 @@ def play(player, assets):
     player.use("the question before a level", CONFIRM_PLAY)
 
     player.wait_for("the level", HEART)
-    time.sleep(1)  # The loading screen takes taps until it has faded.
-    for island in island_points(assets)[:4]:
-        player.drag(TOWER_TRAY, island)
+    # The loading screen takes drags until it has faded, for longer on a slower machine.
+    islands = island_points(assets)[:4]
+    player.wait_until_still(islands[0])
+    for island in islands:
+        bare = player.colour_at(island)
+        built = island, lambda *colour: colour != bare
+        player.wait_for("a tower", built, meanwhile=lambda: player.drag(TOWER_TRAY, island))
     player.wait_for("the win", WON_PAGE, meanwhile=lambda: player.tap(WAVE))
 
     player.use("the way on", CONTINUE)

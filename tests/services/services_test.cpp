@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "platform/core/time.h"

@@ -10,8 +10,8 @@ const ComponentRegistry& gameComponents() {
         ComponentRegistry all;
         for (auto* add :
              {registerPlatform, registerFlow, registerStats, registerMonsters, registerTowers, registerSkills,
-              registerContent, registerSaves, registerScreens, registerMenus, registerVisuals, registerControls,
-              registerPlayControls, registerServices, registerDevtools}) {
+              registerContent, registerSaves, registerScreens, registerVisuals, registerControls,
+              registerServices, registerDevtools}) {
             add(all);
         }
         return all;

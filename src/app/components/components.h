@@ -13,10 +13,8 @@ void registerSkills(ComponentRegistry& registry);
 void registerContent(ComponentRegistry& registry);
 void registerSaves(ComponentRegistry& registry);
 void registerScreens(ComponentRegistry& registry);
-void registerMenus(ComponentRegistry& registry);
 void registerVisuals(ComponentRegistry& registry);
 void registerControls(ComponentRegistry& registry);
-void registerPlayControls(ComponentRegistry& registry);
 void registerServices(ComponentRegistry& registry);
 void registerDevtools(ComponentRegistry& registry);
 

@@ -33,6 +33,7 @@ void registerServices(ComponentRegistry& registry) {
 
     registry.add<MarketplaceDriver>()
         .operation("closeMarketplace", &MarketplaceDriver::closeMarketplace)
+        .operation("SelectObject", &MarketplaceDriver::SelectObjectByName)
         .operation("Buy", &MarketplaceDriver::BuySelected)
         .operation("Sell", &MarketplaceDriver::SellSelected)
         .operation("ConfirmSellAll", &MarketplaceDriver::ConfirmSellAll)

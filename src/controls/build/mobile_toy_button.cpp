@@ -2,6 +2,7 @@
 
 #include "content/catalogues/tower_store.h"
 #include "controls/build/island_floating_button_driver.h"
+#include "screens/eagle_eyes.h"
 #include "screens/labels/my_label.h"
 #include "screens/selection/monitor.h"
 #include "towers/island_button.h"

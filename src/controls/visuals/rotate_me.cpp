@@ -8,7 +8,7 @@ void RotateMe::update() {
     if (Time::scale() > 0) object().setLocalRotation(std::fmod(object().localRotation() + Time::delta() * speed, 360.0f));
 }
 
-void Billboard::update() {
+void Billboard::lateUpdate() {
     if (object().rotation() != 0) object().setRotation(0);
 }
 

@@ -18,7 +18,7 @@ private:
 /// Keeps its object facing the camera, which on a flat map means upright.
 class Billboard final : public Component {
 private:
-    void update() override;
+    void lateUpdate() override;
 };
 
 }  // namespace ombrevale

@@ -67,7 +67,7 @@ void MarketplaceDriver::SelectObject(MarketplaceID id) {
     updateButtons();
 }
 
-void MarketplaceDriver::SelectObject(const std::string& name) {
+void MarketplaceDriver::SelectObjectByName(const std::string& name) {
     SelectObject(enumFromName<MarketplaceID>(name).value_or(MarketplaceID::Null));
 }
 

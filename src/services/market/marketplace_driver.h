@@ -36,7 +36,7 @@ public:
     void closeMarketplace();
     /// Selecting the selected item again clears the selection.
     void SelectObject(MarketplaceID id);
-    void SelectObject(const std::string& name);
+    void SelectObjectByName(const std::string& name);
 
     /// False, with nothing paid, when the inventory has no room for it.
     bool Buy(MarketplaceID id, int amount);

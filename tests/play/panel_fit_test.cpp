@@ -140,6 +140,7 @@ TEST_P(EveryView, TheTowerCardLeavesItsTowerInSight) {
         step(2);
         EXPECT_FALSE(find("tower_card").worldRect().overlaps(Rect::around(island->position2D(), {1, 1}))) << name;
         if (find("tower_card").position().y > 0) look("card_out_of_the_way");
+        Monitor::Instance->SetIslandNull();
     }
 }
 
