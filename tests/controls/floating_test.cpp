@@ -71,17 +71,29 @@ TEST_F(Floating, AHealthBarShowsOnlyOnAHurtMonster) {
     EXPECT_FALSE(bar.activeSelf());
 }
 
-TEST_F(Floating, AHealthBarHidesUnderAnOverpassAndStaysLevelOnAFlier) {
+TEST_F(Floating, AMapFloatyThatLeavesTheViewAndASpentSignalGoBackToTheirPools) {
+    writeAsset("templates/signal.json", R"({"SignalRetired": {"temporary": true, "duration": 0.5}})");
     startLateLevel();
-    const Ref<HitMe> flier = spawnMonster("TinyFly");
+    const Ref<Object> signal = Zoo::Instance->getObject("signal", true);
+    const Ref<Floaty> floaty = Zoo::Instance->take<Floaty>("Tutorial/Rewards/reward_killer_floaty", true);
+    floaty->Init({}, false);
+    step(2);
+    floaty->object().setPosition(Vec2{0, 20});
+    step(2);
+    EXPECT_FALSE(floaty->object().activeSelf());
+    EXPECT_TRUE(signal->activeSelf());
+    runFor(0.6f);
+    EXPECT_FALSE(signal->activeSelf());
+}
+
+TEST_F(Floating, AHealthBarHidesUnderAnOverpass) {
+    startLateLevel();
     const Ref<HitMe> walker = spawnMonster("Soldier");
     const Object& gauge = walker->object().getInChildren<HitMeStatusBar>()->object();
     for (const bool hidden : {true, false}) {
         ASSERT_TRUE(waitUntil([&] { return walker->my_body->amHidden() == hidden; }));
         EXPECT_NE(gauge.activeInHierarchy(), hidden);
     }
-    ASSERT_TRUE(waitUntil([&] { return std::abs(std::remainder(flier->object().rotation(), 360.0f)) > 30; }));
-    EXPECT_NEAR(flier->object().getInChildren<HitMeStatusBar>()->object().rotation(), 0, 0.01f);
 }
 
 }  // namespace

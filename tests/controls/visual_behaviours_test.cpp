@@ -1,14 +1,15 @@
 #include <fmt/core.h>
 
-#include "platform/drawing/particle_system.h"
-#include "platform/drawing/sprite_renderer.h"
-#include "platform/physics/collider.h"
 #include "controls/visuals/bouncy.h"
 #include "controls/visuals/glowing_chain.h"
 #include "controls/visuals/play_n_pause.h"
 #include "controls/visuals/resize_arrow.h"
+#include "controls/visuals/rotate_me.h"
 #include "controls/visuals/tidying.h"
 #include "flow/util/get.h"
+#include "platform/drawing/particle_system.h"
+#include "platform/drawing/sprite_renderer.h"
+#include "platform/physics/collider.h"
 #include "screens/widget_test.h"
 
 namespace ombrevale {
@@ -69,9 +70,18 @@ TEST_F(VisualBehavioursTest, ABounceDiesAwayAfterItsLifetime) {
     EXPECT_EQ(collider.getMaterial().bounciness, 0);
 }
 
+TEST_F(VisualBehavioursTest, ABillboardStaysUprightOnASpinningParent) {
+    const Object& sign =
+        build<Billboard>(R"({"RotateMe": {"speed": 90}, "children": {"sign": {"Billboard": {}}}})").object();
+    runFor(1);
+    EXPECT_NEAR(sign.parent()->rotation(), 90, 2);
+    EXPECT_NEAR(sign.rotation(), 0, 1e-3f);
+}
+
 TEST_F(VisualBehavioursTest, WhatIsNotMeantForPlayersGoesWhenItStarts) {
     EXPECT_FALSE(build<EnableInEditorOrNot>(R"({"EnableInEditorOrNot": {}})").object().activeSelf());
-    EXPECT_TRUE(build<EnableInEditorOrNot>(R"({"EnableInEditorOrNot": {"enable_in_device": true}})").object().activeSelf());
+    EXPECT_TRUE(
+        build<EnableInEditorOrNot>(R"({"EnableInEditorOrNot": {"enable_in_device": true}})").object().activeSelf());
 }
 
 TEST_F(VisualBehavioursTest, JunkKeepsOnlyItsFirstChild) {

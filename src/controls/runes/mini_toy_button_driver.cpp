@@ -50,6 +50,7 @@ void Mini_Toy_Button_Driver::InitMiniDriver(Toy* p) {
         Inventory::onWishChanged.unsubscribe(this);
         Inventory::onWishChanged.subscribe(this, [this](const Wish& wish, bool, bool, float) { onWishChanged(wish); });
     }
+    SetTimeBonus();
     UpdateMe();
 }
 
@@ -103,6 +104,10 @@ bool Mini_Toy_Button_Driver::setLevelMax() {
 void Mini_Toy_Button_Driver::setXPFull(bool b) {
     xp_full = b;
     _setColor();
+}
+
+void Mini_Toy_Button_Driver::SetTimeBonus() {
+    setShown(time_bonus, false);
 }
 
 void Mini_Toy_Button_Driver::_setColor() {

@@ -20,6 +20,7 @@ public:
     Ref<Image> XP_image;
     Ref<Object> ammo;  ///< ...and its width the share of the ammunition.
     Ref<Object> add_ammo;
+    Ref<Object> time_bonus;
     bool xp_full = false;
     bool level_max = false;
 
@@ -32,6 +33,8 @@ public:
     void SetXP();
     bool setLevelMax();
     void setXPFull(bool b);
+    /// No time of day shows the marker of its bonus.
+    void SetTimeBonus();
 
 private:
     void onDisable() override;
@@ -47,7 +50,7 @@ private:
     float time_of_last_xp_update_ = 0;
     bool upgrade_initialized_ = false;
 
-    DESCRIBE_FIELDS(Mini_Toy_Button_Driver, (), XP, XP_image, ammo, add_ammo)
+    DESCRIBE_FIELDS(Mini_Toy_Button_Driver, (), XP, XP_image, ammo, add_ammo, time_bonus)
 };
 
 }  // namespace ombrevale
