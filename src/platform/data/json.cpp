@@ -39,6 +39,8 @@ Json::Json(int value) : kind_(Kind::Integer), real_(static_cast<float>(value)), 
 Json::Json(float value) : kind_(Kind::Real), real_(value) {}
 Json::Json(std::string value) : kind_(Kind::Text), text_(std::move(value)) {}
 
+Json::Json(const char* value) : Json(std::string(value)) {}
+
 Json Json::array() {
     Json json;
     json.kind_ = Kind::Array;

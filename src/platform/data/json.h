@@ -28,7 +28,7 @@ public:
     Json(int value);
     Json(float value);
     Json(std::string value);
-    Json(const char* value) : Json(std::string(value)) {}
+    Json(const char* value);
     static Json array();
     static Json object();
 

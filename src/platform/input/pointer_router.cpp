@@ -1,7 +1,5 @@
 #include "platform/input/pointer_router.h"
 
-#include <ranges>
-
 #include "platform/core/log.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/drawable.h"
@@ -67,7 +65,9 @@ Object* PointerRouter::hitAt(Vec2 screen, const Object* ignored) {
 
     Object* hit = nullptr;
     Depth hit_depth;
-    for (const DrawList::Item* item : std::views::reverse(draw_list_.collect())) {
+    const auto& drawn = draw_list_.collect();
+    for (auto topmost = drawn.rbegin(); topmost != drawn.rend(); ++topmost) {
+        const DrawList::Item* item = *topmost;
         if (!item->style.blocks_pointer || !item->drawable->catchesPointer(point) || !counts(item->drawable->object())) continue;
         hit = &item->drawable->object();
         hit_depth = item->style.depth;
