@@ -132,7 +132,7 @@ float Inventory::addToPool(float strength) {
 std::shared_ptr<Wish> Inventory::startStack(WishType type, float strength, int count) {
     const Ref<MyLabel> slot = _getEmptyLabel();
     if (!slot) return nullptr;
-    const auto stack = std::make_shared<Wish>(type, strength, std::to_string(count));
+    auto stack = std::make_shared<Wish>(type, strength, std::to_string(count));
     stack->count = count;
     slot->InitWish(stack);
     slot->SetActive(true);

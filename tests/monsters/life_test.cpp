@@ -136,6 +136,17 @@ TEST_F(MonsterLife, FacesTheWayItWalksOnceThatHasHeld) {
     EXPECT_EQ(nearestOfEight({-1, -1}), Vec2(-0.5f, -0.5f));
 }
 
+TEST_F(MonsterLife, TurnsToItsNextPointOnRequest) {
+    startLevel(1);
+    AI& steering = *spawn("Soldier")->my_ai;
+    steering.setEnabled(false);
+    steering.object().setRotation(steering.GetForwardDirection() + 120);
+    steering.startRoutine(steering.OrientMe());
+    runFor(0.6f);
+    EXPECT_NEAR(deltaAngle(steering.object().rotation(), steering.GetForwardDirection()), 0, 3);
+    EXPECT_EQ(steering.current_speed, steering.speed);
+}
+
 class EveryMap : public FieldTest, public testing::WithParamInterface<int> {
 protected:
     static float offRoad(const HitMe& monster) {

@@ -187,6 +187,15 @@ TEST_F(Runes, AFinisherNeedsBothTheTopLevelAndItsReward) {
     EXPECT_EQ(fear->getStats().size(), 1U);
 }
 
+TEST_F(Runes, ALateVexingHeroCatchesUpOnce) {
+    const auto hero = runeWith(R::Vexing, ToyType::Hero);
+    for (int call = 0; call < 2; ++call) {
+        hero->InitHero(5);
+        EXPECT_EQ(hero->xp, 151 + 321);
+        EXPECT_EQ(player().dreams, 500 + 15 + 20);
+    }
+}
+
 TEST_F(Runes, HeroesJoinOneLevelAfterAnother) {
     EXPECT_TRUE(StaticStat::isUnlocked(R::Sensible, true, false));
     EXPECT_FALSE(StaticStat::isUnlocked(R::Airy, true, false));
