@@ -14,7 +14,7 @@
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
 #include "screens/selection/monitor.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"

@@ -1,6 +1,6 @@
 #include "devtools/skill_trial.h"
 
-#include "stats/stat_bit.h"
+#include "stats/skills/stat_bit.h"
 #include "towers/skills/interactable.h"
 
 namespace ombrevale {

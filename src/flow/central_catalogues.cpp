@@ -3,7 +3,7 @@
 #include "saves/records/rune_saver.h"
 #include "saves/records/unit_stats_saver.h"
 #include "screens/eagle_eyes.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "stats/unit_stats.h"
 
 namespace ombrevale {

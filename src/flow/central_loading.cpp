@@ -12,7 +12,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "services/tracker.h"
-#include "stats/skill_master.h"
+#include "stats/skills/skill_master.h"
 #include "towers/island_button.h"
 
 namespace ombrevale {

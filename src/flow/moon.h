@@ -8,7 +8,7 @@
 #include "content/levels/wave.h"
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
-#include "stats/wish_dial.h"
+#include "stats/wishes/wish_dial.h"
 
 namespace ombrevale {
 

@@ -7,7 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/widgets/text.h"
 #include "services/tracker.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {

@@ -5,7 +5,7 @@
 #include "flow/score_details.h"
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
-#include "stats/wish_dial.h"
+#include "stats/wishes/wish_dial.h"
 
 namespace ombrevale {
 

@@ -9,7 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "services/tracker.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 

@@ -6,7 +6,7 @@
 
 #include "monsters/defense.h"
 #include "monsters/enemy_type.h"
-#include "stats/wish.h"
+#include "stats/wishes/wish.h"
 
 namespace ombrevale {
 

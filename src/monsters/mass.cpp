@@ -5,7 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "screens/floating/hit_me_status_bar.h"
-#include "stats/variable_stat.h"
+#include "stats/wishes/variable_stat.h"
 
 namespace ombrevale {
 

@@ -13,7 +13,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "services/tracker.h"
-#include "stats/skill_master.h"
+#include "stats/skills/skill_master.h"
 
 namespace ombrevale {
 namespace {

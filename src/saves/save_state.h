@@ -12,8 +12,8 @@
 #include "saves/records/special_skill_saver.h"
 #include "saves/records/unit_stats_saver.h"
 #include "saves/save_state_type.h"
-#include "stats/wish.h"
-#include "stats/wish_dial.h"
+#include "stats/wishes/wish.h"
+#include "stats/wishes/wish_dial.h"
 
 namespace ombrevale {
 

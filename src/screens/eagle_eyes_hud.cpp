@@ -1,7 +1,3 @@
-#include "platform/core/strings.h"
-#include "platform/motion/tween.h"
-#include "platform/widgets/canvas.h"
-#include "platform/widgets/text.h"
 #include "controls/buttons/ff_button.h"
 #include "controls/items/toy_scroll_driver.h"
 #include "devtools/balancing/level_balancer.h"
@@ -11,14 +7,18 @@
 #include "flow/score_keeper.h"
 #include "flow/sun.h"
 #include "flow/util/get.h"
+#include "platform/core/strings.h"
+#include "platform/motion/tween.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/text.h"
 #include "screens/eagle_eyes.h"
 #include "screens/labels/my_label.h"
 #include "screens/labels/my_text.h"
 #include "screens/layout/generic_panel.h"
 #include "screens/time_of_day_indicator.h"
-#include "stats/inventory.h"
-#include "stats/skill_master.h"
+#include "stats/skills/skill_master.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {

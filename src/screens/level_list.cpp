@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/widgets/button.h"
-#include "platform/widgets/image.h"
-#include "platform/widgets/text.h"
 #include "content/catalogues/level_mod.h"
 #include "content/catalogues/level_store.h"
 #include "controls/buttons/my_button.h"
@@ -15,9 +12,12 @@
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "flow/util/get.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/set_level_panel.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 
 namespace ombrevale {
 namespace {
@@ -141,7 +141,7 @@ void LevelList::setLvl() {
 void LevelList::setUpgradeFlag() {
     const auto can_upgrade = [](const std::shared_ptr<Rune>& rune) { return rune->CanUpgradeASpecialSkill(); };
     setShown(special_skill_upgrade_flag,
-         max_lvl >= first_level_with_skills && std::ranges::any_of(Central::Instance->hero_toy_stats, can_upgrade));
+             max_lvl >= first_level_with_skills && std::ranges::any_of(Central::Instance->hero_toy_stats, can_upgrade));
 }
 
 void LevelList::onScoreUpdate(int /*score*/) {

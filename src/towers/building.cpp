@@ -10,7 +10,7 @@
 #include "platform/drawing/sprite_renderer.h"
 #include "saves/records/toy_saver.h"
 #include "screens/eagle_eyes.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/island_button.h"
 #include "towers/tower_visual.h"
 #include "towers/toy.h"

@@ -14,9 +14,9 @@
 #include "saves/records/island_saver.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
-#include "stats/inventory.h"
-#include "stats/static_rune.h"
+#include "stats/runes/static_rune.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 #include "towers/dead_island.h"
 #include "towers/toy.h"
 

@@ -2,7 +2,7 @@
 
 #include "flow/peripheral.h"
 #include "platform/drawing/animator.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/toy.h"
 #include "towers/weapons/firearm.h"
 

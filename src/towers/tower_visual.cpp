@@ -7,7 +7,7 @@
 #include "content/catalogues/tower_store.h"
 #include "flow/peripheral.h"
 #include "platform/drawing/sprite_renderer.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/building.h"
 #include "towers/toy.h"
 

@@ -10,13 +10,13 @@
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "flow/sun.h"
-#include "platform/data/fields.h"
 #include "flow/zoo.h"
+#include "platform/data/fields.h"
 #include "screens/dynamic_loading_background.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
+#include "stats/wishes/inventory.h"
 #include "support/game_test.h"
 #include "towers/collectibles/wishes.h"
 #include "towers/island_button.h"
@@ -33,10 +33,12 @@ protected:
         std::string children;
         for (std::size_t i = 0; i < events.size(); ++i) {
             names += fmt::format(R"({}"e{}")", i ? "," : "", i);
-            children += fmt::format(R"({}"e{}": {{"GameEvent": {{"is_concurrent": true, {}}}}})", i ? "," : "", i, events[i]);
+            children +=
+                fmt::format(R"({}"e{}": {{"GameEvent": {{"is_concurrent": true, {}}}}})", i ? "," : "", i, events[i]);
         }
-        writeAsset("templates/Events/millpond.json",
-                   fmt::format(R"({{"EventOverseer": {{"concurrent_events": [{}]}}, "children": {{{}}}}})", names, children));
+        writeAsset(
+            "templates/Events/millpond.json",
+            fmt::format(R"({{"EventOverseer": {{"concurrent_events": [{}]}}, "children": {{{}}}}})", names, children));
         scripted_events = true;
         startLevel(1);
         level().SetDreams(0);
@@ -99,7 +101,9 @@ TEST_F(Events, EachConditionWaitsForItsOwnHappening) {
     const auto drop = [](const char* kind) {
         return [kind] { Zoo::Instance->getObject(kind, true)->setParent(&Wishes::Instance->object()); };
     };
-    const auto wish = [](float strength) { return [=] { level().my_inventory->AddWish(WishType::Sensible, strength, 1); }; };
+    const auto wish = [](float strength) {
+        return [=] { level().my_inventory->AddWish(WishType::Sensible, strength, 1); };
+    };
     const struct {
         const char* condition;
         std::function<void()> near_miss;
@@ -115,8 +119,10 @@ TEST_F(Events, EachConditionWaitsForItsOwnHappening) {
         {R"("GotWish", "text": "sensible", "number": 5)", wish(4), wish(1)},
         {R"("UpgradeSkill", "text": "Laser")", [] { Rune::onUpgrade(EffectType::Laser, 1, 0); },
          [] { Rune::onUpgrade(EffectType::Laser, 1, 1); }},
-        {R"("CanUpgrade", "text": "Airy")", [] { Rune::onCanUpgrade(RuneType::Vexing); }, [] { Rune::onCanUpgrade(RuneType::Airy); }},
-        {R"("Lavaburn", "text": "Frost")", [] { Lava::OnLavaBurn(EffectType::Meteor); }, [] { Lava::OnLavaBurn(EffectType::Frost); }},
+        {R"("CanUpgrade", "text": "Airy")", [] { Rune::onCanUpgrade(RuneType::Vexing); },
+         [] { Rune::onCanUpgrade(RuneType::Airy); }},
+        {R"("Lavaburn", "text": "Frost")", [] { Lava::OnLavaBurn(EffectType::Meteor); },
+         [] { Lava::OnLavaBurn(EffectType::Frost); }},
         {R"("PathUsed", "number": 1)", [] { Moon::onPathUsed(0); }, [] { Moon::onPathUsed(1); }},
         {R"("GameTimeReached", "my_timename": "Night")", [] { Sun::Instance->setCurrentDayTime(TimeName::Dusk); },
          [] { Sun::Instance->setCurrentDayTime(TimeName::Night); }},
@@ -173,8 +179,10 @@ TEST_F(Events, ActionsThatNameNothingOnlyLog) {
     startLevel(0);
     const std::pair<const char*, const char*> cases[] = {
         {R"({"_type": "UnlockToy", "_text": "catapult"})", "unknown tower catapult"},
-        {R"({"_type": "EnableReward", "_text": "killer"})", "test RewardType gameAction has an invalid rewardType( killer)"},
-        {R"({"_type": "GiveSpecialSkill", "_name": "Bees", "_text": "Time"})", "hero of type Time, cannot give skill Bees"},
+        {R"({"_type": "EnableReward", "_text": "killer"})",
+         "test RewardType gameAction has an invalid rewardType( killer)"},
+        {R"({"_type": "GiveSpecialSkill", "_name": "Bees", "_text": "Time"})",
+         "hero of type Time, cannot give skill Bees"},
         {R"({"_type": "PanelPause"})", "test PanelPause gameAction has an unsupported ActionType"},
         {R"({"_type": "EnableTargets", "_target": ["nowhere"]})", "GameAction could not find object nowhere"},
     };
@@ -199,8 +207,8 @@ TEST_F(Events, TheCheckRejectsNamesThatTheGameDoesNotKnow) {
     boot();
     checkEvents();
     for (const char* problem : {"event forgotten", "condition \"TowerSold\"", "control \"Jump\"", "path \"1\"",
-                                "panel \"Tutorial/Hints/gone\"", "element \"ingame_clock\"", "island_99", "upgrade_Lazer",
-                                "tower \"catapult\"", "FullMoon"}) {
+                                "panel \"Tutorial/Hints/gone\"", "element \"ingame_clock\"", "island_99",
+                                "upgrade_Lazer", "tower \"catapult\"", "FullMoon"}) {
         EXPECT_TRUE(takeFault(problem)) << problem;
     }
 }

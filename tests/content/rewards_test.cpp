@@ -5,10 +5,10 @@
 #include "flow/peripheral.h"
 #include "monsters/body.h"
 #include "screens/eagle_eyes.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
-#include "stats/stat_bit.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/stat_bit.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 #include "support/tower_test.h"
 #include "towers/weapons/firearm.h"
 
@@ -72,8 +72,12 @@ TEST_F(Rewards, EachFinisherIsEarnedByItsOwnUpgradesAndThenApplies) {
     const struct {
         const char* tower;
         std::vector<EffectType> path;
-    } cases[] = {{"sensible_tower", {Laser}},    {"sensible_tower", {Laser, Sparkles}}, {"sensible_tower", {Diffuse, Transform}},
-                 {"vexing_tower", {RapidFire}}, {"vexing_tower", {Fear}},              {"vexing_tower", {Critical}}};
+    } cases[] = {{"sensible_tower", {Laser}},
+                 {"sensible_tower", {Laser, Sparkles}},
+                 {"sensible_tower", {Diffuse, Transform}},
+                 {"vexing_tower", {RapidFire}},
+                 {"vexing_tower", {Fear}},
+                 {"vexing_tower", {Critical}}};
     enterLevel(9);
     for (const auto& [tower, path] : cases) {
         const EffectType skill = path.back();

@@ -9,7 +9,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "screens/selection/range_indicator.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
@@ -78,7 +78,7 @@ TEST_F(BuildMenu, APlacementThatFailsSoundsLikeOneAndCostsNothing) {
     tap(island.object());
     click("build_sensible_tower");
     for (GameSound& sound : Noisemaker::Instance->sounds) sound.android = false;  // Only a source tells that it plays.
-    island.my_toy = Monitor::Instance->castle_island->my_toy;  // Taken behind the menu's back.
+    island.my_toy = Monitor::Instance->castle_island->my_toy;                     // Taken behind the menu's back.
     click("build_sensible_tower");
     EXPECT_EQ(dreams(), purse);
     EXPECT_TRUE(find("error_click").get<AudioSource>()->isPlaying());

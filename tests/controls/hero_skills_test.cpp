@@ -6,8 +6,8 @@
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "screens/level_list.h"
-#include "stats/rune.h"
-#include "stats/skill_master.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
 
 namespace ombrevale {
 namespace {

@@ -10,7 +10,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "screens/selection/range_indicator.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 

@@ -19,8 +19,8 @@
 #include "play/by_hand_test.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/level_list.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
+#include "stats/wishes/inventory.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 
@@ -35,7 +35,8 @@ std::string towersOn(std::initializer_list<int> islands, const std::string& more
     std::vector<std::string> orders;
     for (const int number : islands) {
         orders.push_back(fmt::format(
-            R"({{"island": "island_{0}", "label": "island_{0}", {1} "toy_id": {{"rune_type": "Sensible", "toy_type": "Normal"}}}})", number, more));
+            R"({{"island": "island_{0}", "label": "island_{0}", {1} "toy_id": {{"rune_type": "Sensible", "toy_type": "Normal"}}}})",
+            number, more));
     }
     return fmt::format(R"({{"towers": [{}]}})", fmt::join(orders, ","));
 }
@@ -69,9 +70,11 @@ protected:
 
 TEST_F(AutomaticPlay, ABatchWritesItsLogsSnapshotsAndScreenshotsAndPassesOverALoser) {
     boot();
-    const RunReport report = Autoplay{1, Difficulty::Normal,
-                                      {scriptFile("west.json", towersOn({1, 2, 3})), "none", scriptFile("east.json", towersOn({4, 5, 6}))}}
-                                 .run(*engine);
+    const RunReport report =
+        Autoplay{1,
+                 Difficulty::Normal,
+                 {scriptFile("west.json", towersOn({1, 2, 3})), "none", scriptFile("east.json", towersOn({4, 5, 6}))}}
+            .run(*engine);
     EXPECT_EQ(report.result, "stopped");
     EXPECT_EQ(report.exitStatus(), 0);
     EXPECT_TRUE(logged("none lost the level"));
@@ -85,8 +88,11 @@ TEST_F(AutomaticPlay, ABatchWritesItsLogsSnapshotsAndScreenshotsAndPassesOverALo
 
     for (const char* run : {"west", "east"}) {
         const std::string file = filesLike(run, ".json").at(0);
-        EXPECT_EQ(Files::read(file), fmt::format(R"({{"summary":{{"name":"{}","savegame_version":null,"id":0}},"persistent":null,"midlevels":null}})",
-                                                 std::filesystem::path(file).stem().string()));
+        EXPECT_EQ(
+            Files::read(file),
+            fmt::format(
+                R"({{"summary":{{"name":"{}","savegame_version":null,"id":0}},"persistent":null,"midlevels":null}})",
+                std::filesystem::path(file).stem().string()));
         EXPECT_EQ(Bitmap::load(filesLike(run, ".png").at(0)).width, options.width);
     }
 }
@@ -146,10 +152,12 @@ TEST_F(AutomaticPlay, ASavedPlaceThatDoesNotFitTheScriptIsRestoredAsFarAsItDoes)
     FakePlayer& player = playerOf(towersOn({1, 2}));
     FakePlayerSaver saver = player.getSnapshot();
     saver.towers = {{0, true}};
-    saver.upgrades = {{7, true, EffectType::Laser, false}, {-1, true, EffectType::Laser, false}, {1, true, EffectType::Laser, false}};
+    saver.upgrades = {
+        {7, true, EffectType::Laser, false}, {-1, true, EffectType::Laser, false}, {1, true, EffectType::Laser, false}};
     player.loadSnapshot(saver);
     player.Continue();
-    ASSERT_TRUE(waitUntil([] { return island("island_2").my_toy && island("island_2").my_toy->rune->haveUpgrade(EffectType::Laser); }));
+    ASSERT_TRUE(waitUntil(
+        [] { return island("island_2").my_toy && island("island_2").my_toy->rune->haveUpgrade(EffectType::Laser); }));
     EXPECT_FALSE(island("island_1").isBlocked());
 }
 
@@ -180,7 +188,8 @@ TEST_F(AutomaticPlay, ASnapshotTouchesNeitherSavesNorRunes) {
 
     CompleteSaveState state;
     state.SaveLevel();
-    EXPECT_EQ(state.complete_islands.size(), 1 + central().hero_toy_stats.size()) << "with the castle and the parked heroes";
+    EXPECT_EQ(state.complete_islands.size(), 1 + central().hero_toy_stats.size())
+        << "with the castle and the parked heroes";
     EXPECT_EQ(tower.rune->ID, rune_id);
 }
 

@@ -15,7 +15,7 @@
 #include "platform/widgets/input_field.h"
 #include "play/by_hand_test.h"
 #include "saves/save_game.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/toy.h"
 
 namespace ombrevale {
@@ -179,8 +179,8 @@ TEST_F(Balancing, TheStatisticsCountWhatMonstersBreakInto) {
     composeTwoRows();
     const WaveletStatDetails stats = balancer().calculateStats(balancer().generateWavelet(), true);
     EXPECT_EQ(stats.summary.time, 26);
-    EXPECT_FLOAT_EQ(stats.details.at(1).total_modified_mass,
-                    3 * (EnemyStore::getEffectiveMass(EnemyType::Tank) + EnemyStore::getEffectiveMass(EnemyType::TinyTank)));
+    EXPECT_FLOAT_EQ(stats.details.at(1).total_modified_mass, 3 * (EnemyStore::getEffectiveMass(EnemyType::Tank) +
+                                                                  EnemyStore::getEffectiveMass(EnemyType::TinyTank)));
 
     click("wave_times");
     EXPECT_EQ(textOf("totals"), "WAVE:\tTOTAL:\tFULL\n1\t6\t11\n2\t3\t2\n");
@@ -201,9 +201,10 @@ TEST_F(Balancing, TheWaveStatisticsTallyEachKindAndCompareTheWaves) {
     const float second = 4 * massOf("Frog");
 
     const std::vector<std::string> lines = split(helper.CalcStatsByWave(false), '\n');
-    EXPECT_THAT(lines, ElementsAre("Level,Wave,Name,Duration,Damage,DPS,Damage Increase,DPS Increase",
-                                   StartsWith("7,0,Soldier,8," + toText(5 * massOf("Soldier"))), StartsWith("7,0,Tank,2,"),
-                                   testing::EndsWith(",0,0"), StartsWith("7,1,Frog,4,"), StartsWith("7,1,ALL,4,"), ""));
+    EXPECT_THAT(lines,
+                ElementsAre("Level,Wave,Name,Duration,Damage,DPS,Damage Increase,DPS Increase",
+                            StartsWith("7,0,Soldier,8," + toText(5 * massOf("Soldier"))), StartsWith("7,0,Tank,2,"),
+                            testing::EndsWith(",0,0"), StartsWith("7,1,Frog,4,"), StartsWith("7,1,ALL,4,"), ""));
     EXPECT_FLOAT_EQ(helper.stats.back().mass_increase, second / first - 1);
     EXPECT_FLOAT_EQ(helper.stats.back().mass_per_second_increase, (second / 4) / (first / 10) - 1);
 

@@ -6,7 +6,7 @@
 #include "devtools/bench/simulator.h"
 #include "devtools/level_run.h"
 #include "flow/central.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "support/game_test.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"

@@ -13,11 +13,11 @@
 #include "platform/system/files.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/selection/monitor.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
-#include "stats/skill_master.h"
-#include "stats/special_skill.h"
-#include "stats/stat_bit.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/special_skill.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/wishes/inventory.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
@@ -27,12 +27,9 @@ namespace {
 
 TEST(CsvParser, ReadsQuotesBlankLinesAndEveryLineEnd) {
     const std::pair<const char*, std::vector<CsvParser2::Row>> cases[] = {
-        {"a, b,\n,c", {{"a", " b", ""}, {"", "c"}}},
-        {"a\r\n\nb\rc\n", {{"a"}, {}, {"b"}, {"c"}}},
-        {"\"x,\"\"y\nz\",2", {{"x,\"y\r\nz", "2"}}},
-        {"a\"b,\"c\"d\",\"\"", {{"a\"b", "cd", ""}}},
-        {"a,\"open", {{"a", "open\r\n"}}},
-        {"", {}},
+        {"a, b,\n,c", {{"a", " b", ""}, {"", "c"}}}, {"a\r\n\nb\rc\n", {{"a"}, {}, {"b"}, {"c"}}},
+        {"\"x,\"\"y\nz\",2", {{"x,\"y\r\nz", "2"}}}, {"a\"b,\"c\"d\",\"\"", {{"a\"b", "cd", ""}}},
+        {"a,\"open", {{"a", "open\r\n"}}},           {"", {}},
     };
     for (const auto& [text, rows] : cases) EXPECT_EQ(CsvParser2::Parse(text), rows) << text;
 }
@@ -126,7 +123,8 @@ TEST_F(Replays, AnEarlierLevelThatIsPlayedAgainIsRecordedAsItself) {
 
 TEST_F(Replays, RowsAreReadAsFarAsTheyGoAndOrderedByClockOrDate) {
     boot();
-    loadRows("XP,,c,,,,2026-01-01 10:00:00.500\nXP,,b,,,,2026-01-01T10:00:00.25Z\nXP,,d,,,,1/1/2026 1:00:00 PM\nXP,,a\n");
+    loadRows(
+        "XP,,c,,,,2026-01-01 10:00:00.500\nXP,,b,,,,2026-01-01T10:00:00.25Z\nXP,,d,,,,1/1/2026 1:00:00 PM\nXP,,a\n");
     EXPECT_EQ(attributesInOrder(), "abcd");
     loadRows("XP,,b,,,9,2026-01-01 10:00:00\nXP,,c,,,9,2026-01-01 09:00:00\nXP,,a,,,3,2026-01-01 11:00:00\n");
     EXPECT_EQ(attributesInOrder(), "abc");
@@ -144,7 +142,9 @@ TEST_F(Replays, RowsAreReadAsFarAsTheyGoAndOrderedByClockOrDate) {
 
 TEST_F(Replays, APlayThroughEndsWhereTheNextGameIsLoaded) {
     boot();
-    const std::string rows = "XP,,x\nLoadGame,Hard|BeginningOfLevel,a\nXP,,b\nLoadGame,Hard|BeginningOfLevel,c\nXP,,d\nLoadGame,GoBack1,y\nXP,,z\n";
+    const std::string rows =
+        "XP,,x\nLoadGame,Hard|BeginningOfLevel,a\nXP,,b\nLoadGame,Hard|BeginningOfLevel,c\nXP,,d\nLoadGame,GoBack1,"
+        "y\nXP,,z\n";
     for (const auto& [wanted, expected] : {std::pair{std::optional<int>{}, "cd"}, {0, "ab"}, {2, ""}}) {
         recording().play_through = wanted;
         loadRows(rows);
@@ -169,7 +169,8 @@ TEST_F(Replays, ARunThatCannotStartLeavesTheSlotAlone) {
 TEST_F(Replays, BadRowsAreReportedAndTheRestIsPlayed) {
     startLevel(late_level);
     const auto idOf = [](const char* name) { return island(name).ID; };
-    const std::string start = fmt::format("LoadGame,Normal|BeginningOfLevel,R:x_1:{}_2:|S:junk:|W:,9\n", static_cast<int>(EffectType::Laser));
+    const std::string start =
+        fmt::format("LoadGame,Normal|BeginningOfLevel,R:x_1:{}_2:|S:junk:|W:,9\n", static_cast<int>(EffectType::Laser));
     const std::string hero = fmt::format("TowerBuilt,sensible_tower_hero,{},1\n", idOf("island_1"));
     const std::string ghost = fmt::format("TowerBuilt,sensible_tower_ghost,{},8\n", idOf("island_3"));
     const std::pair<std::string, const char*> bad[] = {

@@ -10,8 +10,8 @@
 #include "screens/dynamic_loading_background.h"
 #include "screens/eagle_eyes.h"
 #include "screens/level_list.h"
-#include "stats/inventory.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 #include "support/game_test.h"
 #include "towers/island_button.h"
 

@@ -3,8 +3,8 @@
 #include "fuzz/fuzz_test.h"
 #include "platform/system/files.h"
 #include "saves/multi_level_state_saver.h"
-#include "stats/inventory.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 

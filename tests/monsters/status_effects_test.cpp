@@ -5,7 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "screens/floating/hit_me_status_bar.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "support/field_test.h"
 #include "towers/toy.h"
 #include "towers/weapons/lava.h"

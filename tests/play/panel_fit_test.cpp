@@ -11,8 +11,8 @@
 #include "screens/enemy_info/enemy_button.h"
 #include "screens/floating/floaty.h"
 #include "screens/selection/monitor.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
+#include "stats/wishes/inventory.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 

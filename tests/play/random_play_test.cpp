@@ -14,7 +14,7 @@
 #include "platform/core/time.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/selection/monitor.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 #include "support/game_test.h"
 #include "support/random_player.h"
 #include "support/run_size.h"

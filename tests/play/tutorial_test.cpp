@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-
-
 #include "content/events/event_overseer.h"
 #include "content/events/game_action.h"
 #include "controls/spy_glass.h"
@@ -20,7 +18,7 @@
 #include "screens/level_list.h"
 #include "screens/overlays/callout.h"
 #include "screens/selection/monitor.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "stats/unit_stats.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
@@ -81,7 +79,8 @@ TEST_F(Tutorial, LeadsANewPlayerToTheFirstWinAndSparesThemOnAReplay) {
     followTutorial("", [&] {
         if (cards.empty() || cards.back() != calloutName()) cards.push_back(calloutName());
     });
-    EXPECT_THAT(cards, testing::ElementsAre("welcome", "island", "build", "wave", "speed", "dreams", "tower", "upgrade", "close"));
+    EXPECT_THAT(cards, testing::ElementsAre("welcome", "island", "build", "wave", "speed", "dreams", "tower", "upgrade",
+                                            "close"));
     EXPECT_EQ(island("island_2").my_toy->rune->level, 1);
     expectFreePlay();
     waitForCard("drag");

@@ -11,10 +11,10 @@
 #include "platform/drawing/camera.h"
 #include "platform/input/pointer.h"
 #include "platform/system/files.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
-#include "stats/special_skill.h"
-#include "stats/variable_stat.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/special_skill.h"
+#include "stats/wishes/inventory.h"
+#include "stats/wishes/variable_stat.h"
 #include "support/virtual_desktop.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
@@ -28,7 +28,8 @@ constexpr const char* two_levels_won = R"({
     "persistent": {"type": 1, "current_level": 2, "total_score": 200, "actor_stats": [
         {"name": "sensible_city", "is_unlocked": true}, {"name": "sensible_tower_ghost", "is_unlocked": true}]}})";
 
-/// Everything a player does, from a saved game on the disk, by nothing but taps and drags: the steps only read the game.
+/// Everything a player does, from a saved game on the disk, by nothing but taps and drags: the steps only read the
+/// game.
 class WholeRoad : public ControlsTest {
 protected:
     WholeRoad() {
@@ -164,7 +165,8 @@ private:
     }
 
     void learnASkill() {
-        for (const char* control : {"open_hero_skills", "learn_Meteor/button", "upgrade_skill", "take_skill"}) click(control);
+        for (const char* control : {"open_hero_skills", "learn_Meteor/button", "upgrade_skill", "take_skill"})
+            click(control);
         click("hero_skills/page/close");
     }
 
@@ -222,7 +224,8 @@ TEST_F(WholeRoad, ALostLevelGoesBackAWave) {
     for (int wave = 0; wave < 3; ++wave) {
         click("start_wave");
         click("fast_forward");
-        ASSERT_TRUE(waitUntil([] { return state() == GameState::Lost || (isShown("start_wave") && monsters().empty()); }, 240));
+        ASSERT_TRUE(
+            waitUntil([] { return state() == GameState::Lost || (isShown("start_wave") && monsters().empty()); }, 240));
     }
     click("lost_back_one/button");
     expectPlayable();

@@ -15,7 +15,7 @@
 #include "play/by_hand_test.h"
 #include "services/ads/ad_manager.h"
 #include "services/sharing/my_kestrio.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/core/strings.h"
 #include "screens/texts/get_text.h"
 #include "screens/texts/set_language.h"
-#include "stats/stat_bit.h"
-#include "stats/static_rune.h"
+#include "stats/runes/static_rune.h"
+#include "stats/skills/stat_bit.h"
 #include "support/engine_test.h"
 #include "support/runes.h"
 

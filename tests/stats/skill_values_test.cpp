@@ -1,7 +1,7 @@
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
-#include "stats/static_rune.h"
-#include "stats/static_stat.h"
+#include "stats/runes/static_rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
+#include "stats/skills/static_stat.h"
 #include "support/engine_test.h"
 #include "support/runes.h"
 

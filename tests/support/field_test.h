@@ -6,7 +6,7 @@
 #include "flow/peripheral.h"
 #include "monsters/hit_me.h"
 #include "monsters/movement/ai.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "support/game_test.h"
 
 namespace ombrevale {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 
 namespace ombrevale {
 

@@ -6,9 +6,9 @@
 #include "monsters/movement/ai.h"
 #include "platform/core/strings.h"
 #include "platform/physics/rigid_body.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 #include "towers/building.h"
 
 namespace ombrevale {

@@ -11,11 +11,11 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
-#include "stats/skill_master.h"
-#include "stats/special_skill.h"
-#include "stats/stat_bit.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/special_skill.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/wishes/inventory.h"
 #include "support/tower_test.h"
 #include "towers/weapons/firearm.h"
 
@@ -121,9 +121,8 @@ TEST_P(EverySkillTest, ShowsItsEffectAgainstATowerWithoutIt) {
     EXPECT_GT(mastered, control * 1.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Trees, EverySkillTest, testing::ValuesIn(skill_cases), [](const auto& tested) {
-    return tested.param.tower + ("_" + enumName(tested.param.skill));
-});
+INSTANTIATE_TEST_SUITE_P(Trees, EverySkillTest, testing::ValuesIn(skill_cases),
+                         [](const auto& tested) { return tested.param.tower + ("_" + enumName(tested.param.skill)); });
 
 TEST_F(TowerSkillsTest, FastForwardChangesLittleOfWhatATowerDoes) {
     const auto damageAt = [this](const char* tower, EffectType skill, TimeScale speed) {
@@ -135,9 +134,13 @@ TEST_F(TowerSkillsTest, FastForwardChangesLittleOfWhatATowerDoes) {
         return damageTo(monster);
     };
     // A reload ends with a frame, and at top speed a frame is a sixth of the shortest reload here.
-    for (const auto& [tower, skill] : {std::pair{"sensible_tower", Force}, {"sensible_tower", Laser},
-                                       {"sensible_tower", Diffuse}, {"airy_tower", Calamity}, {"vexing_tower", Focus}}) {
-        EXPECT_NEAR(damageAt(tower, skill, TimeScale::SuperFastPress) / damageAt(tower, skill, TimeScale::Normal), 1, 0.15f)
+    for (const auto& [tower, skill] : {std::pair{"sensible_tower", Force},
+                                       {"sensible_tower", Laser},
+                                       {"sensible_tower", Diffuse},
+                                       {"airy_tower", Calamity},
+                                       {"vexing_tower", Focus}}) {
+        EXPECT_NEAR(damageAt(tower, skill, TimeScale::SuperFastPress) / damageAt(tower, skill, TimeScale::Normal), 1,
+                    0.15f)
             << enumName(skill);
     }
 }
@@ -175,7 +178,12 @@ TEST_F(TowerSkillsTest, AnImmuneMonsterStaysUntouched) {
     monster.init_defenses = monster.defenses = {{Force, 1}, {Magic, 1}, {Fear, 1}, {Transform, 1}};
     const Object* goal = monster.my_ai->player;
 
-    EXPECT_TRUE(waitUntil([&] { return monster.hasArrived() || damageTo(monster) > 0 || monster.am_transformed || monster.my_ai->player != goal; }, 90));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return monster.hasArrived() || damageTo(monster) > 0 || monster.am_transformed ||
+                   monster.my_ai->player != goal;
+        },
+        90));
     EXPECT_TRUE(monster.hasArrived());
     EXPECT_GT(island(1).my_toy->my_tower_stats->hits, 0);
 }
@@ -203,7 +211,8 @@ protected:
         for (int number = std::ssize(builds); number > 0; --number) {
             if (island(number).isBlocked()) continue;
             Toy& toy = beginTower(builds[number - 1].kind, number);
-            for (const EffectType skill : builds[number - 1].skills) learn(toy, skill, 3 - std::max(0, toy.rune->getLevel(skill)));
+            for (const EffectType skill : builds[number - 1].skills)
+                learn(toy, skill, 3 - std::max(0, toy.rune->getLevel(skill)));
         }
     }
 

@@ -4,9 +4,9 @@
 #include "platform/drawing/line_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "stats/rune.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "support/tower_test.h"
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/laser.h"
@@ -72,7 +72,8 @@ TEST_F(WeaponsTest, EveryArmedKindAffectsWalkersAndFliers) {
         for (const char* monster_kind : {"Soldier", "Plane"}) {
             Toy& toy = buildTower(kind, 1);
             HitMe& monster = send(monster_kind, 100);
-            EXPECT_TRUE(waitUntil([&] { return monster.IsHurt() || !toy.my_tower_stats->getConciseString().empty(); }, 8))
+            EXPECT_TRUE(
+                waitUntil([&] { return monster.IsHurt() || !toy.my_tower_stats->getConciseString().empty(); }, 8))
                 << kind << " against " << monster_kind;
             monster.Die(false);
             level().sellToy(toy, 0);
@@ -190,7 +191,8 @@ TEST_F(WeaponsTest, AZoneTicksFourTimesASecondInsideItsShapeAndReturns) {
         Lava& zone = *Zoo::Instance->take<Lava>("Wishes/meteor_lava", true);
         zone.box = box;
         zone.SetLocation(nullptr, {}, 2);
-        zone.Init(EffectType::Meteor, 1, std::make_shared<StatSum>(1, 0, std::vector{force}, RuneType::Sensible), 0.99f, true, nullptr);
+        zone.Init(EffectType::Meteor, 1, std::make_shared<StatSum>(1, 0, std::vector{force}, RuneType::Sensible), 0.99f,
+                  true, nullptr);
         EXPECT_EQ(countHits(inside, 2), 4);
         EXPECT_EQ(damageTo(in_corner) > 0, box);
         EXPECT_FALSE(zone.object().activeSelf());

@@ -38,7 +38,7 @@
 #include "screens/motion/soft_tweener.h"
 #include "screens/selection/monitor.h"
 #include "screens/selection/range_indicator.h"
-#include "stats/special_skill.h"
+#include "stats/skills/special_skill.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 
@@ -79,8 +79,9 @@ void registerControls(ComponentRegistry& registry) {
     registry.add<LevelList_Toy_Button_Driver>();
     registry.add<Mini_Toy_Button_Driver>();
 
-    registry.add<Island_Floating_Button_Driver>().operation("buildSelectedTower",
-                                                            &Island_Floating_Button_Driver::buildSelectedTower).operation("OnEnabled", &Island_Floating_Button_Driver::OnEnabled);
+    registry.add<Island_Floating_Button_Driver>()
+        .operation("buildSelectedTower", &Island_Floating_Button_Driver::buildSelectedTower)
+        .operation("OnEnabled", &Island_Floating_Button_Driver::OnEnabled);
     registry.add<Mobile_Toy_Button>().operation("OnMyOwnClick", &Mobile_Toy_Button::OnMyOwnClick);
     registry.add<MyDraggableButton>().operation("OnEnabled", &MyDraggableButton::InitMe);
 }

@@ -1,8 +1,8 @@
 #include "app/components/components.h"
 #include "platform/scene/component_registry.h"
 #include "screens/layout/generic_panel.h"
-#include "stats/inventory.h"
-#include "stats/variable_stat.h"
+#include "stats/wishes/inventory.h"
+#include "stats/wishes/variable_stat.h"
 
 namespace ombrevale {
 

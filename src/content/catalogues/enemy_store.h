@@ -6,7 +6,7 @@
 #include "monsters/defense.h"
 #include "monsters/enemy_type.h"
 #include "platform/drawing/sprite.h"
-#include "stats/wish.h"
+#include "stats/wishes/wish.h"
 
 /// The monster catalogue: the mass, defenses, loot, description and pictures of every kind.
 namespace ombrevale::EnemyStore {

@@ -17,9 +17,9 @@
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_description_label.h"
 #include "screens/selection/monitor.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {

@@ -3,8 +3,8 @@
 #include "content/events/game_event.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
-#include "stats/inventory.h"
 #include "stats/unit_stats.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {

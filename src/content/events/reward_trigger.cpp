@@ -14,8 +14,8 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "screens/floating/floaty.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
+#include "stats/wishes/inventory.h"
 #include "towers/building.h"
 #include "towers/toy.h"
 #include "towers/weapons/firearm.h"
@@ -67,7 +67,8 @@ bool RewardTrigger::Ok() const {
 
 void RewardTrigger::Init() {
     DisableMe();
-    if (!getReward()) Log::error(fmt::format("RewardOverseer {0} does not contain reward {0}\n", enumName(reward_type)));
+    if (!getReward())
+        Log::error(fmt::format("RewardOverseer {0} does not contain reward {0}\n", enumName(reward_type)));
 
     switch (condition) {
         case Condition::WishUsed: Inventory::onWishChanged.subscribe(this, &RewardTrigger::onWishChanged); break;

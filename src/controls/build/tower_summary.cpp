@@ -5,8 +5,8 @@
 #include "platform/core/strings.h"
 #include "screens/texts/figure_table.h"
 #include "stats/my_float.h"
-#include "stats/static_rune.h"
-#include "stats/static_stat.h"
+#include "stats/runes/static_rune.h"
+#include "stats/skills/static_stat.h"
 
 namespace ombrevale {
 

@@ -7,8 +7,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
-#include "stats/rune.h"
-#include "stats/skill_master.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
 
 namespace ombrevale {
 

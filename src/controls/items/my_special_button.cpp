@@ -8,11 +8,11 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
-#include "stats/inventory.h"
 #include "stats/my_float.h"
-#include "stats/skill_master.h"
-#include "stats/special_skill.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/special_skill.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 

@@ -11,8 +11,8 @@
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
 #include "screens/texts/get_text.h"
-#include "stats/inventory.h"
-#include "stats/wish.h"
+#include "stats/wishes/inventory.h"
+#include "stats/wishes/wish.h"
 
 namespace ombrevale {
 

@@ -16,10 +16,10 @@
 #include "screens/texts/figure_table.h"
 #include "screens/texts/get_text.h"
 #include "screens/texts/script_localization.h"
-#include "stats/rune.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
-#include "stats/static_stat.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
+#include "stats/skills/static_stat.h"
 #include "towers/toy.h"
 
 namespace ombrevale {

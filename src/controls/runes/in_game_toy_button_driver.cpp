@@ -11,8 +11,8 @@
 #include "screens/labels/my_text.h"
 #include "screens/texts/figure_table.h"
 #include "screens/texts/script_localization.h"
-#include "stats/rune.h"
-#include "stats/static_rune.h"
+#include "stats/runes/rune.h"
+#include "stats/runes/static_rune.h"
 #include "towers/toy.h"
 #include "towers/weapons/firearm.h"
 

@@ -10,9 +10,9 @@
 #include "screens/labels/my_label.h"
 #include "screens/labels/my_text.h"
 #include "screens/texts/script_localization.h"
-#include "stats/rune.h"
-#include "stats/skill_master.h"
-#include "stats/stat_bit.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/stat_bit.h"
 #include "towers/building.h"
 #include "towers/toy.h"
 

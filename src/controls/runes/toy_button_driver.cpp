@@ -5,9 +5,9 @@
 #include "flow/util/get.h"
 #include "screens/labels/my_label.h"
 #include "stats/my_float.h"
-#include "stats/rune.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/toy.h"
 
 namespace ombrevale {

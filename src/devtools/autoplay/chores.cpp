@@ -5,7 +5,7 @@
 #include "platform/core/strings.h"
 #include "platform/widgets/button.h"
 #include "screens/eagle_eyes.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 #include "towers/collectibles/effect_button.h"
 #include "towers/collectibles/wishes.h"
 #include "towers/toy.h"

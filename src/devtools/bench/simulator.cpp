@@ -7,14 +7,15 @@
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "screens/selection/monitor.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 
 namespace ombrevale {
 
 Routine Simulator::buildLineUp() {
-    while (Central::Instance->state != GameState::InGame || Peripheral::Instance->level_state != LState::WaitingToStartNextWave) {
+    while (Central::Instance->state != GameState::InGame ||
+           Peripheral::Instance->level_state != LState::WaitingToStartNextWave) {
         co_await WaitForNextFrame{};
     }
     const LineUp* chosen = LineUp::find(line_up);
@@ -26,7 +27,8 @@ Routine Simulator::buildLineUp() {
 }
 
 void Simulator::build(const BenchTower& order) const {
-    const Ref<Island_Button> island = order.island < std::ssize(islands) ? Monitor::Instance->findIsland(islands[order.island]) : nullptr;
+    const Ref<Island_Button> island =
+        order.island < std::ssize(islands) ? Monitor::Instance->findIsland(islands[order.island]) : nullptr;
     const Ref<Object> built = island ? Peripheral::Instance->PlaceToyOnIsland(order.kind, island->object()) : nullptr;
     if (!built) return Log::fault(fmt::format("The bench cannot build {} on its island {}", order.name, order.island));
 

@@ -6,9 +6,9 @@
 #include "flow/peripheral.h"
 #include "platform/core/strings.h"
 #include "screens/selection/monitor.h"
-#include "stats/inventory.h"
-#include "stats/rune.h"
-#include "stats/skill_master.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
+#include "stats/wishes/inventory.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
@@ -93,7 +93,8 @@ PlayerSimulator::Handler PlayerSimulator::handlerOf(const MyPlayerEvent& row) {
 }
 
 bool PlayerSimulator::waitsForBuilders(const MyPlayerEvent& row) const {
-    const Ref<Toy> tower = row.eventtype == PlayerEvent::SkillUpgrade ? findByOrder(toys, toInt(row.metric_2)) : nullptr;
+    const Ref<Toy> tower =
+        row.eventtype == PlayerEvent::SkillUpgrade ? findByOrder(toys, toInt(row.metric_2)) : nullptr;
     return tower && isStanding(*tower) && tower->building->construction_in_progress;
 }
 
@@ -132,7 +133,8 @@ bool PlayerSimulator::UsedInventory(const MyPlayerEvent& row) {
 bool PlayerSimulator::SkillUpgrade(const MyPlayerEvent& row) {
     const int order = toInt(row.metric_2);
     const auto skill = memberOrNull<EffectType>(row.attribute_1);
-    if (skill == EffectType::Null) return fail("Cannot upgrade toy of order {} to invalid effectType {}\n", order, row.attribute_1);
+    if (skill == EffectType::Null)
+        return fail("Cannot upgrade toy of order {} to invalid effectType {}\n", order, row.attribute_1);
 
     Ref<Toy> tower = findByOrder(toys, order);
     if (!tower) tower = findByOrder({Peripheral::Instance->castle}, order);
@@ -140,12 +142,14 @@ bool PlayerSimulator::SkillUpgrade(const MyPlayerEvent& row) {
     if (!isStanding(*tower) || tower->building->construction_in_progress) {
         return fail("Toy of order {} does not exist or is still building\n", order);
     }
-    return tower->rune->Upgrade(skill, true, true) != 0 || fail("Failed to upgrade toy {} {}\n", order, row.attribute_1);
+    return tower->rune->Upgrade(skill, true, true) != 0 ||
+           fail("Failed to upgrade toy {} {}\n", order, row.attribute_1);
 }
 
 bool PlayerSimulator::AmmoRecharge(const MyPlayerEvent& row) {
     const Ref<Toy> ghost = findByOrder(ghosts, toInt(row.metric_2));
-    if (!ghost || !isStanding(*ghost) || !ghost->firearm) return fail("Invalid toy order to recharge {}\n", toText(row.metric_2));
+    if (!ghost || !isStanding(*ghost) || !ghost->firearm)
+        return fail("Invalid toy order to recharge {}\n", toText(row.metric_2));
     ghost->firearm->AddAmmo(1, true);
     return true;
 }
@@ -154,7 +158,8 @@ bool PlayerSimulator::SpecialSkillUsed(const MyPlayerEvent& row) {
     const auto skill = memberOrNull<EffectType>(row.attribute_1);
     const std::vector<Vec2> positions = readPositions(row.attribute_2);
     if (skill == EffectType::Null || positions.empty()) {
-        return fail("Cannot do special attack with an invalid effecttype or positions {} {}\n", row.attribute_1, row.attribute_2);
+        return fail("Cannot do special attack with an invalid effecttype or positions {} {}\n", row.attribute_1,
+                    row.attribute_2);
     }
     Peripheral::Instance->my_skillmaster->SimulateSkill(positions, skill);
     return true;

@@ -8,7 +8,7 @@
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "platform/core/time.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/lava.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "monsters/modifiers/modifier.h"
-#include "stats/wish.h"
+#include "stats/wishes/wish.h"
 
 namespace ombrevale {
 

@@ -5,7 +5,7 @@
 #include "monsters/movement/ai.h"
 #include "monsters/pathfinding/waypoint_sub_path.h"
 #include "platform/core/time.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/weapons/lava.h"
 
 namespace ombrevale {

@@ -8,7 +8,7 @@
 #include "monsters/movement/ai.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 
 namespace ombrevale {
 

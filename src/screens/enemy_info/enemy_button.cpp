@@ -6,8 +6,8 @@
 #include "flow/util/get.h"
 #include "monsters/hit_me.h"
 #include "platform/core/log.h"
-#include "stats/skill_master.h"
-#include "stats/special_skill.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/special_skill.h"
 #include "towers/skills/interactable.h"
 
 namespace ombrevale {

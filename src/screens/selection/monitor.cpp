@@ -7,7 +7,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_button.h"
 #include "services/tracker.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "towers/toy.h"
 #include "towers/weapons/firearm.h"
 

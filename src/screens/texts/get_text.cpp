@@ -5,7 +5,7 @@
 #include "flow/util/show.h"
 #include "platform/data/terms.h"
 #include "screens/texts/script_localization.h"
-#include "stats/static_stat.h"
+#include "stats/skills/static_stat.h"
 
 namespace ombrevale::GetText {
 
@@ -50,7 +50,8 @@ std::string getLabel(RewardType type) {
 }
 
 std::string getReward(RewardType type) {
-    const std::string unknown = "Uknown reward " + enumName(type) + " it's probably something awesome though who knows.";
+    const std::string unknown =
+        "Uknown reward " + enumName(type) + " it's probably something awesome though who knows.";
     return Show::FixText(rewardText(type, "Prize", unknown), {std::to_string(StaticStat::getFinisherLvl())});
 }
 

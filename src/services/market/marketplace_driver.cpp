@@ -15,7 +15,7 @@
 #include "screens/labels/my_text.h"
 #include "services/market/marketplace_object.h"
 #include "services/tracker.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {
@@ -77,7 +77,9 @@ void MarketplaceDriver::updateButtons() {
     buy_button->interactable = item && item->canBuyMe(static_cast<float>(getCurrentAmount(default_currency)));
     sell_price->setText(item ? item->getSellPrice() : "");
     buy_price->setText(item ? item->getBuyPrice() : "");
-    trade_amount_for->text = item ? fmt::format("{} {} {}", item->default_trade_amount, ItemStore::getName(item->ID), Terms::get("(Trade X objects) for (Y points)")) : "";
+    trade_amount_for->text = item ? fmt::format("{} {} {}", item->default_trade_amount, ItemStore::getName(item->ID),
+                                                Terms::get("(Trade X objects) for (Y points)"))
+                                  : "";
 }
 
 void MarketplaceDriver::setSellAllButton() {
@@ -86,7 +88,8 @@ void MarketplaceDriver::setSellAllButton() {
         value += floorToInt(item->fxRate.sell_rate * static_cast<float>(getCurrentAmount(item->ID)));
     }
     sell_all_button->interactable = value > 0;
-    for (const Ref<MyText>& label : {sell_all_amount_text, confirm_sell_all_amount_text}) label->setText(value > 0 ? std::to_string(value) : "");
+    for (const Ref<MyText>& label : {sell_all_amount_text, confirm_sell_all_amount_text})
+        label->setText(value > 0 ? std::to_string(value) : "");
 }
 
 void MarketplaceDriver::updateDefaultCurrency() {
@@ -140,7 +143,8 @@ bool MarketplaceDriver::trade(MarketplaceID id, int change) {
     _process(id, static_cast<float>(change));
     const int traded = getCurrentAmount(id) - before;
     if (traded == 0) return false;
-    _process(default_currency, -static_cast<float>(traded) * (traded > 0 ? item->fxRate.buy_rate : item->fxRate.sell_rate));
+    _process(default_currency,
+             -static_cast<float>(traded) * (traded > 0 ? item->fxRate.buy_rate : item->fxRate.sell_rate));
 
     item->UpdateLabels(getCurrentAmount(id));
     setSellAllButton();

@@ -7,7 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "screens/motion/global_tweener.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {

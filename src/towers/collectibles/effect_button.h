@@ -2,7 +2,7 @@
 
 #include "platform/input/pointer.h"
 #include "platform/scene/component.h"
-#include "stats/wish.h"
+#include "stats/wishes/wish.h"
 
 namespace ombrevale {
 

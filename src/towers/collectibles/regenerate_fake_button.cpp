@@ -3,8 +3,8 @@
 #include "controls/items/my_special_button.h"
 #include "flow/peripheral.h"
 #include "platform/widgets/button.h"
-#include "stats/special_skill.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/special_skill.h"
+#include "stats/skills/stat_bit.h"
 #include "towers/skills/interactable.h"
 
 namespace ombrevale {

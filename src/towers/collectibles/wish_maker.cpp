@@ -7,7 +7,7 @@
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "platform/core/random.h"
-#include "stats/wish.h"
+#include "stats/wishes/wish.h"
 #include "towers/collectibles/effect_button.h"
 #include "towers/collectibles/wishes.h"
 

@@ -2,7 +2,7 @@
 
 #include "flow/noisemaker.h"
 #include "flow/util/get.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/skills/draw_line.h"
 #include "towers/weapons/lava.h"
 

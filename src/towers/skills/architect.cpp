@@ -2,7 +2,7 @@
 
 #include "flow/central.h"
 #include "flow/util/get.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/stat_bit.h"
 
 namespace ombrevale {
 

@@ -1,6 +1,6 @@
 #include "towers/skills/effect_cloud.h"
 
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 
 namespace ombrevale {
 

@@ -7,8 +7,8 @@
 #include "platform/physics/collider.h"
 #include "screens/selection/monitor.h"
 #include "services/tracker.h"
-#include "stats/skill_master.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/stat_bit.h"
 #include "towers/weapons/lava.h"
 
 namespace ombrevale {

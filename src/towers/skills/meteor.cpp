@@ -3,7 +3,7 @@
 #include "monsters/hit_me.h"
 #include "monsters/movement/ai.h"
 #include "platform/physics/rigid_body.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/weapons/lava.h"
 
 namespace ombrevale {
@@ -28,7 +28,8 @@ void throwClear(HitMe& monster, Vec2 impact) {
 void Meteor::Activate(const StatBit& skill) {
     const std::vector<float> values = skill.getStats();
     my_firearm = heroFirearm(RuneType::Sensible);
-    stats = bundleOf(RuneType::Sensible, {fixedSkill(EffectType::Force, values.at(Damage)), fixedSkill(EffectType::Stun, values.at(StunStrength))});
+    stats = bundleOf(RuneType::Sensible, {fixedSkill(EffectType::Force, values.at(Damage)),
+                                          fixedSkill(EffectType::Stun, values.at(StunStrength))});
     lava_life = values.at(Duration);
     lava_size = values.at(Size);
     arm(skill);

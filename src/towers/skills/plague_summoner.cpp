@@ -7,7 +7,7 @@
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "platform/core/random.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/weapons/lava.h"
 
 namespace ombrevale {
@@ -90,7 +90,8 @@ void PlagueSummoner::initLava(HitMe& monster, float percent) {
 void PlagueSummoner::weaken(HitMe& monster) {
     const auto weakness = fixedSkill(EffectType::Weaken, values_.at(Weakening));
     weakness->setLevel(StatBit::permanent_level);
-    monster.HurtMe(*bundleOf(RuneType::Vexing, {weakness}, StatBit::permanent_level), my_firearm, EffectType::Plague, level);
+    monster.HurtMe(*bundleOf(RuneType::Vexing, {weakness}, StatBit::permanent_level), my_firearm, EffectType::Plague,
+                   level);
 }
 
 }  // namespace ombrevale

@@ -1,6 +1,6 @@
 #include "towers/skills/quicksand.h"
 
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/weapons/lava.h"
 
 namespace ombrevale {
@@ -13,7 +13,10 @@ enum Entry { Slow, Damage, Duration, Size = 5 };
 
 void Quicksand::Activate(const StatBit& skill) {
     const std::vector<float> values = skill.getStats();
-    stats = bundleOf(RuneType::Airy, {fixedSkill(EffectType::Speed, values.at(Slow), EffectSubType::Freeze), fixedSkill(EffectType::Force, values.at(Damage))}, 3);
+    stats = bundleOf(RuneType::Airy,
+                     {fixedSkill(EffectType::Speed, values.at(Slow), EffectSubType::Freeze),
+                      fixedSkill(EffectType::Force, values.at(Damage))},
+                     3);
     lava_life = values.at(Duration);
     lava_size = values.at(Size);
     arm(skill);

@@ -3,7 +3,7 @@
 #include "flow/peripheral.h"
 #include "flow/zoo.h"
 #include "screens/floating/floaty.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/stat_bit.h"
 #include "towers/toy.h"
 
 namespace ombrevale {

@@ -5,7 +5,7 @@
 #include "flow/peripheral.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/lava.h"
 
@@ -18,7 +18,8 @@ enum Entry { Clusters, Strength, Size, Duration };
 }  // namespace
 
 void SentientCloud::Activate(const StatBit& skill) {
-    if (const Ref<Firearm> hero = Peripheral::Instance->getHero(rune_type); hero && !start_from) start_from = hero->position();
+    if (const Ref<Firearm> hero = Peripheral::Instance->getHero(rune_type); hero && !start_from)
+        start_from = hero->position();
     if (!start_from) {
         refuse(skill_effect_type);
         return;

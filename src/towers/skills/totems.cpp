@@ -10,7 +10,7 @@
 #include "saves/records/mine_saver.h"
 #include "screens/selection/monitor.h"
 #include "services/tracker.h"
-#include "stats/fixed_skills.h"
+#include "stats/skills/fixed_skills.h"
 #include "towers/weapons/arrow.h"
 #include "towers/weapons/arrow_name.h"
 

@@ -6,7 +6,7 @@
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/physics/rigid_body.h"
 #include "saves/records/mine_saver.h"
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/toy.h"
 #include "towers/weapons/diffuse.h"
 #include "towers/weapons/effect_explosion.h"

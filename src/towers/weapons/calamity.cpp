@@ -3,8 +3,8 @@
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
 #include "platform/core/time.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/lava.h"
 

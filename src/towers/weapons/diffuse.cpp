@@ -1,8 +1,8 @@
 #include "towers/weapons/diffuse.h"
 
 #include "flow/zoo.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/weapons/arrow.h"
 #include "towers/weapons/lava.h"
 

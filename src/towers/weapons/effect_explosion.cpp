@@ -2,8 +2,8 @@
 
 #include "monsters/movement/ai.h"
 #include "platform/physics/rigid_body.h"
-#include "stats/rune.h"
-#include "stats/stat_sum.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/toy.h"
 #include "towers/weapons/arrow.h"
 #include "towers/weapons/firearm.h"

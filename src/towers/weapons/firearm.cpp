@@ -1,9 +1,9 @@
 #include "towers/weapons/firearm.h"
 
 #include "flow/sun.h"
-#include "stats/rune.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/tower_animator.h"
 #include "towers/toy.h"
 #include "towers/weapons/area_effector.h"
@@ -74,9 +74,9 @@ void Firearm::onUpgrade(EffectType type, int id, int /*level*/) {
             if (area_effector) area_effector->updatePulseTiming();
             break;
         case EffectType::RapidFire:
- CheckIfRapidFireSkill();
- updateRange();
- break;
+            CheckIfRapidFireSkill();
+            updateRange();
+            break;
         case EffectType::Laser: CheckIfLaser(); break;
         case EffectType::Sparkles: CheckIfSparklesSkill(); break;
         case EffectType::Critical: CheckIfCriticalSkill(); break;

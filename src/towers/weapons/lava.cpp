@@ -7,8 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/drawing/particle_system.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/victims.h"
 

@@ -1,7 +1,7 @@
 #include "towers/weapons/rapid_fire.h"
 
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/weapons/arrow.h"
 
 namespace ombrevale {

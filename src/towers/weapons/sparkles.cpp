@@ -7,8 +7,8 @@
 #include "platform/core/time.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/physics/collider.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 #include "towers/weapons/arrow.h"
 #include "towers/weapons/firearm.h"
 
@@ -17,7 +17,8 @@ namespace ombrevale {
 void Sparkles::InitColors() {
     constexpr float alpha = 90.0f / 255;
     arrow_name = ArrowName{ArrowType::Sparkle};
-    colors = {{0.4f, 1, 0, alpha}, {0.7f, 0.3f, 1, alpha}, {0.4f, 0.3f, 1, alpha}, {0, 0.6f, 1, alpha}, {0, 1, 1, alpha}};
+    colors = {
+        {0.4f, 1, 0, alpha}, {0.7f, 0.3f, 1, alpha}, {0.4f, 0.3f, 1, alpha}, {0, 0.6f, 1, alpha}, {0, 1, 1, alpha}};
 }
 
 void Sparkles::initStats(const StatBit& skill, int tower_id) {

@@ -5,8 +5,8 @@
 #include "flow/util/my_array.h"
 #include "flow/util/show.h"
 #include "monsters/enemy_list.h"
-#include "stats/wish.h"
-#include "stats/wish_dial.h"
+#include "stats/wishes/wish.h"
+#include "stats/wishes/wish_dial.h"
 #include "support/engine_test.h"
 
 namespace ombrevale {

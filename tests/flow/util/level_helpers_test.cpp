@@ -2,7 +2,7 @@
 #include "flow/util/get.h"
 #include "monsters/hit_me.h"
 #include "screens/selection/monitor.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 #include "support/game_test.h"
 #include "towers/toy.h"
 #include "towers/weapons/firearm.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 
 namespace ombrevale {
 

@@ -11,7 +11,7 @@
 #include "stats/effect_sub_type.h"
 #include "stats/effect_type.h"
 #include "stats/my_float.h"
-#include "stats/stat_req.h"
+#include "stats/skills/stat_req.h"
 
 namespace ombrevale {
 

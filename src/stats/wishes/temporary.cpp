@@ -1,4 +1,4 @@
-#include "stats/temporary.h"
+#include "stats/wishes/temporary.h"
 
 #include <fmt/core.h>
 
@@ -11,7 +11,7 @@
 #include "platform/core/log.h"
 #include "screens/labels/my_label.h"
 #include "screens/motion/soft_tweener.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 

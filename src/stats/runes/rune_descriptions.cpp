@@ -7,10 +7,10 @@
 #include "flow/util/show.h"
 #include "screens/texts/get_text.h"
 #include "screens/texts/script_localization.h"
-#include "stats/rune.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
-#include "stats/static_rune.h"
+#include "stats/runes/rune.h"
+#include "stats/runes/static_rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 
 namespace ombrevale::StaticRune {
 

@@ -12,11 +12,11 @@
 #include "flow/util/manager.h"
 #include "screens/selection/monitor.h"
 #include "services/tracker.h"
-#include "stats/rune.h"
-#include "stats/skill_master.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
-#include "stats/static_stat.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
+#include "stats/skills/static_stat.h"
 
 namespace ombrevale {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "stats/temporary.h"
 #include "stats/wish_type.h"
+#include "stats/wishes/temporary.h"
 
 namespace ombrevale {
 

@@ -1,4 +1,4 @@
-#include "stats/static_stat.h"
+#include "stats/skills/static_stat.h"
 
 #include <fmt/core.h>
 

@@ -8,8 +8,8 @@
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
 #include "stats/state_type.h"
-#include "stats/wish.h"
-#include "stats/wishlet.h"
+#include "stats/wishes/wish.h"
+#include "stats/wishes/wishlet.h"
 
 namespace ombrevale {
 

@@ -1,4 +1,4 @@
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,8 @@
 #include "screens/labels/my_label.h"
 #include "screens/layout/generic_panel.h"
 #include "services/tracker.h"
-#include "stats/rune.h"
-#include "stats/variable_stat.h"
+#include "stats/runes/rune.h"
+#include "stats/wishes/variable_stat.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"

@@ -6,7 +6,7 @@
 #include "devtools/balancing/level_balancer.h"
 #include "flow/peripheral.h"
 #include "flow/util/manager.h"
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 
 namespace ombrevale {
 

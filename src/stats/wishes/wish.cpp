@@ -1,4 +1,4 @@
-#include "stats/wish.h"
+#include "stats/wishes/wish.h"
 
 #include "flow/util/get.h"
 

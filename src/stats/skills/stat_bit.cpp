@@ -1,4 +1,4 @@
-#include "stats/stat_bit.h"
+#include "stats/skills/stat_bit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "flow/util/get.h"
 #include "flow/util/manager.h"
 #include "saves/records/stat_bit_saver.h"
-#include "stats/static_rune.h"
-#include "stats/static_stat.h"
+#include "stats/runes/static_rune.h"
+#include "stats/skills/static_stat.h"
 
 namespace ombrevale {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/ref.h"
-#include "stats/wish.h"
+#include "stats/wishes/wish.h"
 
 namespace ombrevale {
 

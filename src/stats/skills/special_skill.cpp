@@ -1,11 +1,11 @@
-#include "stats/special_skill.h"
+#include "stats/skills/special_skill.h"
 
 #include "controls/items/my_special_button.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "platform/core/time.h"
-#include "stats/skill_master.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/stat_bit.h"
 #include "towers/skills/interactable.h"
 
 namespace ombrevale {
@@ -114,7 +114,8 @@ void SpecialSkill::Reset() {
 }
 
 void SpecialSkill::Simulate(const std::vector<Vec2>& positions) {
-    if (!skill || !my_interactable) return Log::error("Cannot cast " + enumName(type) + ", which no hero has learned\n");
+    if (!skill || !my_interactable)
+        return Log::error("Cannot cast " + enumName(type) + ", which no hero has learned\n");
     Peripheral::Instance->ChangeTime(TimeScale::Normal);
     my_interactable->Activate(*skill);
     my_interactable->Simulate(positions);

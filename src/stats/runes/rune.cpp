@@ -1,4 +1,4 @@
-#include "stats/rune.h"
+#include "stats/runes/rune.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@
 #include "flow/util/get.h"
 #include "flow/util/manager.h"
 #include "saves/records/rune_saver.h"
-#include "stats/stat_bit.h"
-#include "stats/stat_sum.h"
-#include "stats/static_rune.h"
+#include "stats/runes/static_rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/stat_sum.h"
 
 namespace ombrevale {
 

@@ -1,4 +1,4 @@
-#include "stats/static_rune.h"
+#include "stats/runes/static_rune.h"
 
 #include <optional>
 
@@ -6,9 +6,9 @@
 #include "flow/util/get.h"
 #include "flow/util/manager.h"
 #include "platform/core/log.h"
-#include "stats/rune.h"
-#include "stats/stat_bit.h"
-#include "stats/static_stat.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/stat_bit.h"
+#include "stats/skills/static_stat.h"
 
 namespace ombrevale::StaticRune {
 

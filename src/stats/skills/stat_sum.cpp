@@ -1,9 +1,9 @@
-#include "stats/stat_sum.h"
+#include "stats/skills/stat_sum.h"
 
 #include <fmt/core.h>
 
 #include "platform/core/log.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/stat_bit.h"
 
 namespace ombrevale {
 

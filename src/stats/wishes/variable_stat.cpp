@@ -1,4 +1,4 @@
-#include "stats/variable_stat.h"
+#include "stats/wishes/variable_stat.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "platform/core/time.h"
 #include "screens/floating/floaty.h"
 #include "screens/labels/my_label.h"
-#include "stats/inventory.h"
+#include "stats/wishes/inventory.h"
 
 namespace ombrevale {
 namespace {

@@ -1,4 +1,4 @@
-#include "stats/skill_master.h"
+#include "stats/skills/skill_master.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "platform/widgets/button.h"
 #include "saves/records/special_skill_saver.h"
 #include "screens/layout/generic_panel.h"
-#include "stats/special_skill.h"
-#include "stats/stat_bit.h"
+#include "stats/skills/special_skill.h"
+#include "stats/skills/stat_bit.h"
 #include "towers/skills/totems.h"
 
 namespace ombrevale {
@@ -25,7 +25,9 @@ void playCastSound(const SpecialSkill& slot) {
         case EffectType::Teleport:
         case EffectType::Plague:
         case EffectType::Meteor: Noisemaker::Instance->Play(enumName(slot.type)); break;
-        case EffectType::Frost: Noisemaker::Instance->Play(enumName(slot.type), slot.skill->getStats().at(frost_duration)); break;
+        case EffectType::Frost:
+            Noisemaker::Instance->Play(enumName(slot.type), slot.skill->getStats().at(frost_duration));
+            break;
         default: Noisemaker::Instance->Play("use_special_skill"); break;
     }
 }
