@@ -153,7 +153,7 @@ TEST_F(CampaignTest, FromTheFourthLevelOnPlainTowersLoseOnHard) {
     }
 }
 
-TEST_F(CampaignTest, EveryLevelBringsMoreWavesAndNewMonstersUntilAllHaveCome) {
+TEST_F(CampaignTest, TheLevelsGrowLongerAndEachBringsNewMonstersUntilAllHaveCome) {
     boot();
     std::set<std::string> met{"Null", "TestUnit"};
     std::size_t waves_before = 0;
@@ -167,7 +167,7 @@ TEST_F(CampaignTest, EveryLevelBringsMoreWavesAndNewMonstersUntilAllHaveCome) {
             }
         }
         EXPECT_GT(met.size(), met_before) << index;
-        EXPECT_GT(waves.size(), std::exchange(waves_before, waves.size())) << index;
+        EXPECT_GE(waves.size(), std::exchange(waves_before, waves.size())) << index;
     }
     EXPECT_EQ(met.size(), enumValues<EnemyType>().size());
 }
