@@ -13,9 +13,10 @@
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "monsters/hit_me.h"
+#include "monsters/movement/ai.h"
 #include "platform/core/time.h"
 #include "platform/system/files.h"
-#include "support/game_test.h"
+#include "play/tutorial_player.h"
 
 namespace ombrevale {
 namespace {
@@ -27,7 +28,7 @@ public:
 
 private:
     static constexpr float round_seconds = 0.5f;
-    static constexpr float patience = 20;  ///< Slowed, scared or stuck in a crowd, it still makes a step in this time.
+    static constexpr float patience = 20;  ///< Scared or jammed in a crowd, it still makes a step in this time.
     static constexpr float step = 0.5f;
     static constexpr float margin = 1;  ///< Paths begin on the map's very edge.
 
@@ -45,14 +46,16 @@ private:
     void makeRound() {
         if (Central::Instance->state != GameState::InGame) return;
         for (const Ref<Object>& body : Peripheral::Instance->monsters_transform->children()) {
-            if (const Ref<HitMe> monster = body->get<HitMe>(); monster && monster->isAlive()) watch(*body);
+            if (const Ref<HitMe> monster = body->get<HitMe>(); monster && monster->isAlive()) watch(*monster);
         }
     }
 
-    void watch(const Object& monster) {
+    void watch(const HitMe& body) {
+        const Object& monster = body.object();
         const Sighting now{monster.position2D(), Time::now()};
         Sighting& last = sightings_.try_emplace({monster.id(), monster.life()}, now).first->second;
-        if (distance(last.place, now.place) > step) last = now;
+        // A night tower may hold it still for as long as its ammunition lasts.
+        if (distance(last.place, now.place) > step || body.my_ai->isStunned()) last = now;
 
         const auto complain = [&](const char* what) {
             complaints.insert(fmt::format("{} {} near ({:.0f}, {:.0f})", monster.name, what, now.place.x, now.place.y));
@@ -82,9 +85,12 @@ std::vector<Pair> everyPair() {
     return pairs;
 }
 
-class CampaignTest : public GameTest {
+class CampaignTest : public TutorialPlayer {
 protected:
-    CampaignTest() { scripted_events = true; }
+    void click(const std::string& path) {
+        ASSERT_TRUE(waitUntil([&] { return canTap(find(path)); }, 5)) << path;
+        tap(path);
+    }
 
     /// Boots and enters the level in its premade game.
     void enterPremade(Pair pair) {
@@ -137,6 +143,28 @@ TEST_P(EveryPairTest, ItsScriptWinsFairly) {
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryPairTest, testing::ValuesIn(everyPair()), [](const auto& test) {
     return fmt::format("{}_{}", test.param.level, enumName(test.param.difficulty));
 });
+
+TEST_F(CampaignTest, ANewGameLeadsThroughTheTutorialAndAllLevelsToTheEnding) {
+    boot();
+    click("slot_0/card");
+    for (int index = 0; index <= Central::last_level; ++index) {
+        SCOPED_TRACE(index);
+        click(fmt::format("level_{}", index));
+        click("play_level");
+        click("confirm_start/page/yes");
+        waitForState(GameState::InGame);
+        if (index == 0) followTutorial();
+        const RunReport report = playOut({index});
+        ASSERT_EQ(report.result, "won") << report.toJsonLine();
+        ASSERT_EQ(report.level, index);
+        click("won_continue");
+    }
+    EXPECT_EQ(central().state, GameState::WonGame);
+
+    boot();
+    click("slot_0/card");
+    EXPECT_EQ(central().getMaxLevel(), Central::last_level);
+}
 
 TEST_F(CampaignTest, BuildingNothingLosesEveryLevel) {
     for (int index = 0; index <= Central::last_level; ++index) {
