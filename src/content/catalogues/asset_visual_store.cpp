@@ -27,7 +27,8 @@ const TowerSpriteList* AssetVisualStore::getList(RuneType rune_type, ToyType toy
 
 const TowerSprite* AssetVisualStore::getSprite(const TowerSpriteList* list, bool upgrade, TowerSpriteType type) {
     if (!list) return nullptr;
-    if (const TowerSprite* stage = TowerVisual::getSprite(upgrade ? list->upgrade_list : list->regular_list, type)) return stage;
+    if (const TowerSprite* stage = TowerVisual::getSprite(upgrade ? list->upgrade_list : list->regular_list, type))
+        return stage;
     return type > TowerSpriteType::Basic ? getSprite(list, upgrade, TowerSpriteType::Basic) : nullptr;
 }
 

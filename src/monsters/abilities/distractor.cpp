@@ -100,7 +100,8 @@ void Distractor::throwDecoy(float degrees, Vec2 offset) {
 
 void Distractor::releaseMonster(Vec2 offset) {
     const AI& steering = *my_hitme->my_ai;
-    const Ref<HitMe> released = Peripheral::Instance->makeMonster(decoy, steering.path, position() + Vec3{offset, 0}, 0, 0);
+    const Ref<HitMe> released =
+        Peripheral::Instance->makeMonster(decoy, steering.path, position() + Vec3{offset, 0}, 0, 0);
     if (!released) return;
     const int wave = steering.my_dogtag->wave;
     Moon::Instance->enemySpawned(wave);
