@@ -11,6 +11,8 @@
 namespace ombrevale {
 namespace {
 
+constexpr int largest_pool = 2000;
+
 void reportShortage(const Pool& pool, int added) {
     Tracker::Log(PlayerEvent::Zoo, true, {{"attribute_1", pool.name}},
                  {{"metric_1", static_cast<float>(added)}, {"metric_2", static_cast<float>(pool.pool.size())}});
@@ -28,6 +30,11 @@ void Zoo::onCreate() {
 }
 
 void Zoo::onStart() {
+    std::erase_if(init, [](const Poolette& entry) {
+        const bool absurd = entry.count < 0 || entry.count > largest_pool || entry.order > largest_pool;
+        if (absurd) Log::fault("The pool " + entry.name + " has an impossible count or order");
+        return absurd;
+    });
     InitZoo(Poolette::every_level);
     startRoutine(SmartInitZoo());
 }

@@ -42,6 +42,7 @@ protected:
             if (entered) playOn();
             EXPECT_TRUE(refused || (entered && Log::faultCount() == 0));
             std::ignore = takeFault("");
+            writeAsset(file, soundAsset(file));
         };
     }
 
@@ -78,6 +79,17 @@ TEST_F(DamagedAssets, ScenesAndTemplatesNeverCrash) {
         return mutator.damageJson(soundAsset(file));
     };
     fuzz(20, damage, [&](const std::string& text) { buildAndRun(file, text); });
+}
+
+TEST_F(DamagedAssets, ThatOnceCrashedOrHungNoLongerDo) {
+    const std::string map = soundAsset(map_file);
+    for (const std::string& text : {replaceAll(map, R"("polyline": [)", R"("polyline": [{"x": 2147483647, "y": 0},)"),
+                                    withEvery(map, "tilewidth", "3e38")}) {
+        attempt(text, checkAndPlay(map_file, checkMaps));
+    }
+    const std::string pools = "templates/Managers/Zoo.json";
+    attempt(withEvery(soundAsset(pools), "count", "2147483647"),
+            [&](const std::string& text) { buildAndRun(pools, text); });
 }
 
 TEST_F(DamagedAssets, OldLinesAreReadAsFarAsTheyGo) {

@@ -4,20 +4,27 @@
 #include <map>
 
 #include "devtools/level_run.h"
+#include "devtools/replay/csv_parser.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
+#include "flow/util/get.h"
 #include "monsters/hit_me.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/core/time.h"
+#include "platform/system/files.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/selection/monitor.h"
 #include "stats/wishes/inventory.h"
+#include "stats/runes/rune.h"
+#include "stats/skills/skill_master.h"
+#include "stats/skills/stat_bit.h"
 #include "support/game_test.h"
 #include "support/random_player.h"
 #include "support/run_size.h"
+#include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 
@@ -42,6 +49,7 @@ constexpr Temper tempers[] = {
 
 constexpr int inputs_per_sitting = 4000;
 constexpr int most_failed_sittings = 10;
+constexpr float longest_walk = 400;  ///< Game seconds.
 constexpr int longest_search = 200;  ///< Inputs.
 constexpr int longest_load = 200;    ///< Inputs.
 constexpr int longest_wave = 3000;   ///< Inputs, with the shield.
@@ -62,7 +70,9 @@ private:
     void setUp(int seed);
     void launch();
     void help(const Temper& temper);
+    void trainATower();
     void noteProgress();
+    void countMoves();
     std::string deadEnd(const RandomPlayer& player, const Temper& temper) const;
     std::string brokenRule() const;
     bool chance(float probability) { return random_.real(0, 1) < probability; }
@@ -72,6 +82,7 @@ private:
     RandomStream random_;
     std::tuple<GameState, int, int> stage_;
     int inputs_at_stage_ = 0;
+    std::map<std::string, float> arrivals_;  ///< When each monster came, by its name.
 };
 
 bool RandomPlay::sit(int seed) {
@@ -93,6 +104,7 @@ bool RandomPlay::sit(int seed) {
         screenshot(fmt::format("random_play_{}", seed));
         return false;
     }
+    countMoves();
     for (const auto& file : fs::directory_iterator(options.data_folder)) {
         EXPECT_FALSE(containsText(file.path().string(), "unreadable"))
             << "a save of seed " << seed << " was not read back";
@@ -107,6 +119,7 @@ void RandomPlay::setUp(int seed) {
     fs::create_directories(options.data_folder);
     random_ = RandomStream(~static_cast<std::uint64_t>(seed));
     options.seed = seed;
+    options.developer = seed % 11 == 0;
     options.language = static_cast<Language>(random_.integer(0, 3));
     std::tie(options.width, options.height) = screens[random_.integer(0, std::ssize(screens))];
     launch();
@@ -121,12 +134,14 @@ void RandomPlay::launch() {
     boot();
     ++tally["launches"];
     inputs_at_stage_ = 0;
+    arrivals_.clear();
     Listener* listener = &listener_.emplace();
     Central::onStateChange.subscribe(listener, [this](GameState state) { ++tally["state " + enumName(state)]; });
     Moon::onWaveEnd.subscribe(listener, [this](int) { ++tally["waves"]; });
     MultiLevelStateSaver::onSaveCompleteStartWave.subscribe(listener, [this] { ++tally["saves"]; });
     Peripheral::onSellToy.subscribe(listener, [this] { ++tally["towers sold"]; });
-    Peripheral::onPlacedToy.subscribe(listener, [this](const std::string&, RuneType, ToyType type) {
+    Peripheral::onPlacedToy.subscribe(listener, [this](const std::string& name, RuneType, ToyType type) {
+        arrivals_[name] = Time::now();
         ++tally[type == ToyType::Null ? "monsters" : "towers " + enumName(type)];
     });
 }
@@ -141,10 +156,28 @@ void RandomPlay::help(const Temper& temper) {
         ScoreKeeper::Instance->SetTotalScore(ScoreKeeper::Instance->getTotalScore() + 5);
         level().no_xp_req = chance(0.5f);
     }
+    if (temper.gifts && chance(0.2f)) trainATower();
     if (!temper.shield || level().health < 1) return;
     if (level().health < level().max_health) level().AdjustHealth(level().max_health);
     for (const Ref<HitMe>& monster : monsters()) {
         if (monster->isAlive() && chance(0.1f)) monster->Die(true);
+    }
+}
+
+/// Experience, and one of the skills that it opens; for a hero, that may be a special one.
+void RandomPlay::trainATower() {
+    const auto& islands = Monitor::Instance->islands;
+    const Ref<Toy> tower = std::next(islands.begin(), random_.integer(0, std::ssize(islands)))->second->my_toy;
+    if (!tower || tower->rune->stats.empty() || tower->building->construction_in_progress) return;
+    Rune& rune = *tower->rune;
+    rune.addXpByPercent(1);
+    const EffectType skill = rune.stats[random_.integer(0, std::ssize(rune.stats))]->effect_type;
+    SkillMaster& roster = *level().my_skillmaster;
+    if (!Get::isSpecial(skill)) {
+        if (rune.CanUpgrade(skill) == StateType::Yes) rune.Upgrade(skill, true);
+    } else if (!roster.CheckSkill(skill)) {
+        if (roster.inventoryFull()) roster.setInventory(roster.in_inventory.front(), false);
+        rune.GiveSpecialSkill(skill);
     }
 }
 
@@ -153,12 +186,26 @@ void RandomPlay::noteProgress() {
     inputs_at_stage_ = std::exchange(stage_, stage) == stage ? inputs_at_stage_ + 1 : 0;
 }
 
+void RandomPlay::countMoves() {
+    for (const CsvParser2::Row& row :
+         CsvParser2::Parse(Files::read(options.data_folder + "/analytics.csv").value_or(""))) {
+        if (row.size() < 2) continue;
+        if (row[0] == "SpecialSkillUsed" || row[0] == "UsedInventory") ++tally["used " + row[1]];
+        if (row[0] == "SkillUpgrade") ++tally["upgraded " + row[1]];
+    }
+}
+
 std::string RandomPlay::deadEnd(const RandomPlayer& player, const Temper& temper) const {
     if (player.fruitlessTries() > longest_search) return "Nothing can be tapped";
     const GameState state = central().state;
     if (state == GameState::Loading && inputs_at_stage_ > longest_load) return "The load does not end";
     if ((state != GameState::InGame || temper.shield) && inputs_at_stage_ > longest_wave) {
         return fmt::format("Stuck in {}, wave {}", enumName(state), moon().current_wave);
+    }
+    for (const Ref<HitMe>& monster : state == GameState::InGame ? monsters() : std::vector<Ref<HitMe>>{}) {
+        const auto arrival = arrivals_.find(monster->object().name);
+        if (arrival != arrivals_.end() && Time::now() - arrival->second > longest_walk)
+            return arrival->first + " neither dies nor arrives";
     }
     return "";
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view map_extension = ".tmj";
 constexpr float pixels_per_unit = 100;
+constexpr float farthest_pixel = 20'000;  ///< A path gets a waypoint every step, however long it is.
 constexpr float waypoint_step = 0.5f;
 constexpr float castle_reach =
     0.3f;  ///< A path that ends this near the castle's centre is sure to set off its trigger.
@@ -31,7 +32,9 @@ const Json* property(const Json& owner, std::string_view name) {
 }
 
 Vec2 pixels(const Json& point) {
-    return {point.at("x").asFloat(), point.at("y").asFloat()};
+    const Vec2 place{point.at("x").asFloat(), point.at("y").asFloat()};
+    if (std::max(std::abs(place.x), std::abs(place.y)) > farthest_pixel) point.fail("this lies far outside the map");
+    return place;
 }
 
 /// Fills a layout from the layers of one file.
@@ -58,6 +61,7 @@ private:
                          file_.at("height").asFloat() * file_.at("tileheight").asFloat()} /
                     pixels_per_unit;
         if (map_.size.x <= 0 || map_.size.y <= 0) file_.fail("the map has no size");
+        if (std::max(map_.size.x, map_.size.y) * pixels_per_unit > farthest_pixel) file_.fail("the map is too large");
         const Json* name = property(file_, "environment");
         const auto environment = name ? enumFromName<EnvType>(name->asText()) : std::nullopt;
         if (!environment || *environment == EnvType::Default) {

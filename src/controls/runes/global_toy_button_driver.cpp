@@ -114,7 +114,8 @@ void Global_Toy_Button_Driver::setStuff() {
 
 void Global_Toy_Button_Driver::setInfoLabel(MyLabel& label, Rune* check_rune) {
     const EffectType type = label.effect_type;
-    const auto skill = check_rune ? check_rune->GetStats(Get::isSpecial(type))->GetStatBit(type) : nullptr;
+    const auto bundle = check_rune ? check_rune->GetStats(Get::isSpecial(type)) : nullptr;
+    const auto skill = bundle ? bundle->GetStatBit(type) : nullptr;
     const int level = skill && skill->hasStat() ? check_rune->getLevel(type) : 0;
     label.setText(level > 0 ? std::to_string(level) : "");
     if (!label.image_labels.empty()) label.image_labels.front().setLabel("", level);

@@ -53,8 +53,9 @@ void Toy_Button_Driver::setInfo(bool show) {
     setShown(info_panel, show);
     if (!show || !parent) return;
 
+    const auto bundle = parent->rune->GetStats(false);
     for (const Ref<MyLabel>& label : labels) {
-        const auto skill = parent->rune->GetStats(false)->GetStatBit(label->effect_type);
+        const auto skill = bundle ? bundle->GetStatBit(label->effect_type) : nullptr;
         if (!skill || !skill->hasStat()) {
             setShown(label, false);
             continue;

@@ -9,6 +9,7 @@ namespace ombrevale {
 namespace {
 
 constexpr float shortest_run = 0.05f;
+constexpr std::size_t most_particles = 5000;
 
 float defaultAlpha(float life_share) {
     constexpr float fade_in = 0.1f;
@@ -90,8 +91,8 @@ void ParticleSystem::emitUpToNow() {
     const auto run = static_cast<double>(std::max(shortest_run, duration));
     const double to = loop ? now - started_ : std::min(now - started_, run);
     const auto emitEvery = [&](double period, int count) {
-        for (double tick = std::ceil(from / period); tick * period < to; ++tick) {
-            for (int i = 0; i < count; ++i) {
+        for (double tick = std::ceil(from / period); tick * period < to && particles_.size() < most_particles; ++tick) {
+            for (int i = 0; i < count && particles_.size() < most_particles; ++i) {
                 const std::uint64_t seed = static_cast<std::uint64_t>(object().id()) << 32 | ++emitted_;
                 particles_.push_back({started_ + tick * period, seed, object().pose()});
             }
@@ -128,7 +129,8 @@ void ParticleSystem::drawParticle(Painter& painter, const Particle& particle, do
     pose.scale = Vec3::all(pick(size) * sampleKeys(size_over_life, life_share, 1.0f) * origin_scale / sprite.size().x);
     const float first_angle = pick(angle) + (align ? heading + origin.rotation : 0);
     pose.heading = Vec2::atAngle(first_angle + pick(spin) * age);
-    painter.place(sprite, pose, color * sampleKeys(color_over_life, life_share, Color{}.withAlpha(defaultAlpha(life_share))));
+    painter.place(sprite, pose,
+                  color * sampleKeys(color_over_life, life_share, Color{}.withAlpha(defaultAlpha(life_share))));
 }
 
 }  // namespace ombrevale
