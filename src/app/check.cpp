@@ -1,9 +1,9 @@
 #include "app/check.h"
 
 #include "content/catalogues/catalogue_check.h"
-#include "content/maps/map_rules.h"
 #include "content/events/event_check.h"
 #include "content/levels/level_check.h"
+#include "content/maps/map_rules.h"
 #include "platform/core/log.h"
 #include "platform/data/terms.h"
 #include "platform/scene/scene_check.h"
@@ -12,12 +12,7 @@ namespace ombrevale {
 namespace {
 
 constexpr void (*checks[])() = {
-    Terms::check,
-    checkCatalogues,
-    checkMaps,
-    checkScenesAndTemplates,
-    checkLevels,
-    checkEvents,
+    Terms::check, checkCatalogues, checkMaps, checkScenesAndTemplates, checkLevels, checkEvents,
 };
 
 }  // namespace

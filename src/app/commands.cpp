@@ -44,7 +44,8 @@ void addLevelOptions(CLI::App& tool, int& level, Difficulty& difficulty) {
 template <class Request>
 Request& playsALevel(CLI::App& tool, Command& command) {
     const auto request = std::make_shared<Request>();
-    tool.callback([request, &command] { command = [request](Engine& engine) { return conclude(request->run(engine)); }; });
+    tool.callback(
+        [request, &command] { command = [request](Engine& engine) { return conclude(request->run(engine)); }; });
     return *request;
 }
 
@@ -61,7 +62,8 @@ void addReplay(CLI::App& app, Command& command) {
     CLI::App& tool = *app.add_subcommand("replay", "Replay a level from an analytics file");
     auto& replay = playsALevel<Replay>(tool, command);
     tool.add_option("FILE", replay.file, "Such as analytics.csv in the game's data folder")->required();
-    tool.add_option("--run", replay.play_through, "Which of its play-throughs, counting from 0 (the last)")->option_text("N");
+    tool.add_option("--run", replay.play_through, "Which of its play-throughs, counting from 0 (the last)")
+        ->option_text("N");
 }
 
 void addLineUp(CLI::App& app, Command& command) {

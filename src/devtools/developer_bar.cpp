@@ -29,7 +29,8 @@ void DeveloperBar::StopPlayers() {
 }
 
 void DeveloperBar::TakeSnapshot() {
-    const std::string name = fmt::format("snapshot_lvl{}_{}", Central::Instance->current_lvl, Moon::Instance->current_wave);
+    const std::string name =
+        fmt::format("snapshot_lvl{}_{}", Central::Instance->current_lvl, Moon::Instance->current_wave);
     const std::string lines = GameSnapshotTester::Instance->SaveGame(name);
     Log::info(fmt::format("Took {}/{}\n{}", Files::dataFolder(), name, lines));
 }

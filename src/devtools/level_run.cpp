@@ -40,8 +40,9 @@ void noteStanding(RunReport& report) {
 }  // namespace
 
 std::string RunReport::toJsonLine() const {
-    return fmt::format(R"({{"level":{},"difficulty":"{}","result":"{}","health":{},"max_health":{},"waves":{},"game_seconds":{:.1f},"errors":{}}})",
-                       level, enumName(difficulty), result, health, max_health, waves, game_seconds, errors);
+    return fmt::format(
+        R"({{"level":{},"difficulty":"{}","result":"{}","health":{},"max_health":{},"waves":{},"game_seconds":{:.1f},"errors":{}}})",
+        level, enumName(difficulty), result, health, max_health, waves, game_seconds, errors);
 }
 
 std::string LevelRun::premadeGameFor(int level) {
@@ -104,7 +105,8 @@ RunReport LevelRun::play(const std::function<bool()>& finished) {
         if (isIn(GameState::InGame)) noteStanding(report);
         if (report.waves != waves_before) {
             last_progress = Time::real();
-            Terminal::showProgress(fmt::format("Wave {} of {}, health {}", report.waves, Moon::Instance->GetWaveCount(), report.health));
+            Terminal::showProgress(
+                fmt::format("Wave {} of {}, health {}", report.waves, Moon::Instance->GetWaveCount(), report.health));
         }
         report.stalled = Time::real() - last_progress > longest_wave;
         return report.stalled || (finished ? finished() : isOver());

@@ -143,7 +143,8 @@ void Noisemaker::setMusicMute(bool set) {
     if (music_mute) {
         StopMusic();
     } else if (Central::Instance && Central::Instance->state == GameState::InGame) {
-        PlayMusic(Peripheral::Instance->env_type, Sun::Instance->GetCurrentTime(), Central::Instance->current_lvl, false);
+        PlayMusic(Peripheral::Instance->env_type, Sun::Instance->GetCurrentTime(), Central::Instance->current_lvl,
+                  false);
     } else {
         playIntroMusic();
     }

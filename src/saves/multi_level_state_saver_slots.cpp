@@ -23,7 +23,8 @@ std::string premadeFile(const std::string& name) {
 
 /// Answers why it could not, or nothing.
 std::optional<std::string> copyToSaveFolder(const std::string& name, const std::vector<SaveGame>& slots) {
-    if (std::ranges::any_of(slots, [&](const SaveGame& slot) { return slot.summary.name == name; })) return "a save slot has that name";
+    if (std::ranges::any_of(slots, [&](const SaveGame& slot) { return slot.summary.name == name; }))
+        return "a save slot has that name";
     const std::optional<std::string> text = Resources::text("Preload/" + name);
     if (!text) return "there is no such resource";
     const std::string file = premadeFile(name);

@@ -1,8 +1,8 @@
 #include "screens/dynamic_loading_background.h"
 
+#include "flow/central.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
-#include "flow/central.h"
 #include "screens/motion/fade_me.h"
 
 namespace ombrevale {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/core/log.h"
-#include "platform/system/device.h"
 #include "controls/runes/in_game_toy_button_driver.h"
 #include "controls/widget_parts.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
+#include "platform/core/log.h"
+#include "platform/system/device.h"
 #include "saves/multi_level_state_saver.h"
 #include "saves/save_state.h"
 #include "screens/labels/my_label.h"

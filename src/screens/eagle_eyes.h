@@ -163,7 +163,7 @@ private:
     Routine blinkSaving();
     Routine UpdateInGame();
 
-    const GUIState emptyState;
+    const GUIState emptyState{};
     const GUIState* current_GUIState = nullptr;
     std::map<std::string, Ref<Object>> elements;
     float scaledCanvasY = 1;

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "flow/util/get.h"
 #include "platform/core/log.h"
 #include "platform/drawing/camera.h"
 #include "platform/system/screen.h"
-#include "flow/util/get.h"
 #include "screens/aspect_ratio_stat.h"
 #include "screens/dynamic_loading_background.h"
 #include "screens/eagle_eyes.h"

@@ -1,8 +1,8 @@
 #include "screens/settings_panel.h"
 
+#include "controls/buttons/my_button.h"
 #include "platform/audio/audio.h"
 #include "platform/widgets/button.h"
-#include "controls/buttons/my_button.h"
 #include "screens/labels/my_label.h"
 
 namespace ombrevale {

@@ -1,8 +1,8 @@
-#include "platform/core/time.h"
-#include "platform/widgets/button.h"
 #include "controls/buttons/button_timer.h"
 #include "controls/buttons/enable_button.h"
 #include "controls/buttons/my_button.h"
+#include "platform/core/time.h"
+#include "platform/widgets/button.h"
 #include "screens/motion/fade_me.h"
 #include "screens/widget_test.h"
 

@@ -27,7 +27,8 @@ protected:
     static std::vector<std::string> playing(std::string_view folder) {
         std::vector<std::string> clips;
         for (const Ref<AudioSource>& source : Scene::findAll<AudioSource>()) {
-            if (source->isPlaying() && source->clip.starts_with(folder)) clips.push_back(source->clip.substr(folder.size()));
+            if (source->isPlaying() && source->clip.starts_with(folder))
+                clips.push_back(source->clip.substr(folder.size()));
         }
         return clips;
     }
@@ -38,9 +39,14 @@ TEST_F(SoundTest, EveryLevelHasItsLandsMusicAtEveryTimeOfDay) {
     constexpr int first_desert_level = 4;
     Noisemaker& sound = start();
     for (int level = 0; level < levels; ++level) {
-        for (const auto& [time, piece] : {std::pair{TimeName::Dawn, "day"}, {TimeName::Dusk, "night"}, {TimeName::Day, "day"}, {TimeName::Night, "night"}}) {
+        for (const auto& [time, piece] : {std::pair{TimeName::Dawn, "day"},
+                                          {TimeName::Dusk, "night"},
+                                          {TimeName::Day, "day"},
+                                          {TimeName::Night, "night"}}) {
             sound.PlayMusic(EnvType::Default, time, level, true);
-            EXPECT_THAT(playing("Music/"), ElementsAre(std::string(level < first_desert_level ? "forest_" : "desert_") + piece)) << level;
+            EXPECT_THAT(playing("Music/"),
+                        ElementsAre(std::string(level < first_desert_level ? "forest_" : "desert_") + piece))
+                << level;
         }
     }
 }
@@ -143,7 +149,8 @@ TEST_F(MixerTest, MusicFollowsTheTimeOfDayUntilMuted) {
     Noisemaker& sound = start();
     const std::string night = record(1.5f, [&] { sound.PlayMusic(EnvType::Forest, TimeName::Night, 0, true); });
     ASSERT_FALSE(isSilent(night));
-    const std::string night_phrase = night.substr(night.find_first_not_of('\0') + bytes_per_second, bytes_per_second / 10);
+    const std::string night_phrase =
+        night.substr(night.find_first_not_of('\0') + bytes_per_second, bytes_per_second / 10);
 
     sound.StopMusic();
     const std::string day = record(1.5f, [&] { sound.PlayMusic(EnvType::Forest, TimeName::Day, 0, true); });

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "platform/widgets/text.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "platform/core/time.h"
+#include "platform/widgets/text.h"
 #include "screens/level_list.h"
 
 namespace ombrevale {

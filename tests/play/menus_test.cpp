@@ -1,19 +1,19 @@
-#include "platform/audio/audio.h"
-#include "platform/widgets/button.h"
-#include "platform/widgets/canvas.h"
-#include "platform/widgets/image.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
+#include "platform/audio/audio.h"
+#include "platform/core/time.h"
+#include "platform/data/json.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "play/by_hand_test.h"
 #include "screens/dynamic_loading_background.h"
 #include "screens/eagle_eyes.h"
-#include "screens/motion/fade_me.h"
-#include "platform/core/time.h"
-#include "platform/data/json.h"
 #include "screens/level_list.h"
+#include "screens/motion/fade_me.h"
 #include "towers/island_button.h"
 
 namespace ombrevale {
@@ -292,7 +292,8 @@ TEST_F(MenusTest, TheDeveloperControlsNeedTheirOption) {
 TEST_F(MenusTest, TheFirstOfTwoElementsOfOneNameIsKept) {
     startEngine();
     Scene::build(Json::parse(R"({"EagleEyes": {"enabled": false, "GUI_states": [{"bucket": "a"}, {"bucket": "b"}]},
-        "children": {"a": {"children": {"twin": {"children": {"first": {}}}}}, "b": {"children": {"twin": {}}}}})", "test"));
+        "children": {"a": {"children": {"twin": {"children": {"first": {}}}}}, "b": {"children": {"twin": {}}}}})",
+                             "test"));
     EXPECT_TRUE(logged("twin"));
     EXPECT_EQ(EagleEyes::Instance->PlaceElement("twin"), &find("first"));
 }

@@ -18,7 +18,8 @@ TEST_F(MotionTest, AFadeOfAnyLengthEndsOnItsGoalAndLetsTapsThrough) {
     for (const float time : {0.0f, 0.2f, 0.25f, 0.5f, 1.0f, 2.0f}) {
         SCOPED_TRACE(time);
         auto& fader = build<FadeMe>(fmt::format(
-            R"({{"CanvasGroup": {{}}, "FadeMe": {{"time": {}, "canvas_group": ".", "auto_set_block_raycasts": true}}}})", time));
+            R"({{"CanvasGroup": {{}}, "FadeMe": {{"time": {}, "canvas_group": ".", "auto_set_block_raycasts": true}}}})",
+            time));
         Time::setScale(0);
         fader.FadeOut();
         runFor(time + 0.3f);

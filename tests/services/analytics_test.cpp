@@ -27,7 +27,9 @@ protected:
         FlurryManager::Instance->service = std::make_unique<Recorder>();
         return static_cast<Recorder&>(*FlurryManager::Instance->service);
     }
-    static std::string dataFile(const std::string& name) { return Files::read(Files::dataFolder() + "/" + name).value_or(""); }
+    static std::string dataFile(const std::string& name) {
+        return Files::read(Files::dataFolder() + "/" + name).value_or("");
+    }
 };
 
 TEST_F(Analytics, TheServiceStartsWithTheRunningPlatformsKey) {
@@ -60,7 +62,8 @@ TEST_F(Analytics, LongTextsAreCutByCharacters) {
 TEST_F(Analytics, EventsAreWrittenInSevenColumnsExceptInDevelopmentMode) {
     boot();
     Moon::Instance->TIME = 12.5f;
-    Tracker::Log(PlayerEvent::TowerBuilt, true, {{"attribute_1", "a,\"b\""}, {"attribute_2", "isle"}}, {{"metric_2", 0.3f}});
+    Tracker::Log(PlayerEvent::TowerBuilt, true, {{"attribute_1", "a,\"b\""}, {"attribute_2", "isle"}},
+                 {{"metric_2", 0.3f}});
     Central::Instance->level_list->development_mode = true;
     Tracker::ThrowNonFatal("unsent");
 

@@ -26,7 +26,8 @@ constexpr float spawned_xp = 20;
 constexpr int no_wave = -1;
 
 void dropScriptedEvents() {
-    if (const Ref<EventOverseer> overseer = EventOverseer::Instance; overseer && Central::Instance->state == GameState::InGame) {
+    if (const Ref<EventOverseer> overseer = EventOverseer::Instance;
+        overseer && Central::Instance->state == GameState::InGame) {
         overseer->events.clear();
         overseer->concurrent_events.clear();
     }

@@ -8,10 +8,9 @@ namespace ombrevale {
 const ComponentRegistry& gameComponents() {
     static const ComponentRegistry registry = [] {
         ComponentRegistry all;
-        for (auto* add :
-             {registerPlatform, registerFlow, registerStats, registerMonsters, registerTowers, registerSkills,
-              registerContent, registerSaves, registerScreens, registerVisuals, registerControls,
-              registerServices, registerDevtools}) {
+        for (auto* add : {registerPlatform, registerFlow, registerStats, registerMonsters, registerTowers,
+                          registerSkills, registerContent, registerSaves, registerScreens, registerVisuals,
+                          registerControls, registerServices, registerDevtools}) {
             add(all);
         }
         return all;

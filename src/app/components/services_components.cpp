@@ -28,7 +28,8 @@ void registerServices(ComponentRegistry& registry) {
 
     registry.add<AdButtonController>();
     registry.add<AdManager>();
-    addOffer<BetweenLevelsPointsRewardAd>(registry).operation("onButtonClick", &BetweenLevelsPointsRewardAd::onButtonClick);
+    addOffer<BetweenLevelsPointsRewardAd>(registry).operation("onButtonClick",
+                                                              &BetweenLevelsPointsRewardAd::onButtonClick);
     addOffer<InGameLowHPRewardAd>(registry).operation("onLowHPButtonClick", &InGameLowHPRewardAd::onLowHPButtonClick);
 
     registry.add<MarketplaceDriver>()
@@ -40,7 +41,9 @@ void registerServices(ComponentRegistry& registry) {
         .operation("SellAll", &MarketplaceDriver::SellAll);
     registry.add<MarketplaceObject>().operation("OnClick", &MarketplaceObject::OnClick);
 
-    registry.add<FeedBackPanel>().operation("open", &FeedBackPanel::open).operation("setPanel", &FeedBackPanel::setPanel);
+    registry.add<FeedBackPanel>()
+        .operation("open", &FeedBackPanel::open)
+        .operation("setPanel", &FeedBackPanel::setPanel);
     registry.add<MyKestrio>()
         .operation("TakeScreenshot", &MyKestrio::TakeScreenshot)
         .operation("TakeScreenshotAndShare", &MyKestrio::TakeScreenshotAndShare)

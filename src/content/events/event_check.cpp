@@ -32,7 +32,8 @@ bool isMember(const std::string& name) {
 
 template <class Enum>
 bool isMemberInAnyCase(const std::string& name) {
-    return std::ranges::any_of(enumMembers<Enum>(), [&](const auto& member) { return equalsIgnoringCase(member.name, name); });
+    return std::ranges::any_of(enumMembers<Enum>(),
+                               [&](const auto& member) { return equalsIgnoringCase(member.name, name); });
 }
 
 template <class T, class Test>
@@ -84,7 +85,8 @@ private:
     void checkListing(const Ref<GameEvent>& event) const {
         const EventOverseer& overseer = *root_.get<EventOverseer>();
         const auto& list = event->is_concurrent ? overseer.concurrent_events : overseer.events;
-        if (std::ranges::count(list, event.get(), &Ref<GameEvent>::get) != 1) fail("its overseer does not list it once");
+        if (std::ranges::count(list, event.get(), &Ref<GameEvent>::get) != 1)
+            fail("its overseer does not list it once");
     }
 
     void checkPanel(const GameAction& action, Object& panels) const {
@@ -133,7 +135,9 @@ private:
         if (text.empty()) return;
         switch (trigger.condition) {
             case Click: expect(isClick(text), "control", text); break;
-            case Selected: expect(isMemberInAnyCase<SelectedType>(text) || isTower(text) || isObject(text), "selection", text); break;
+            case Selected:
+                expect(isMemberInAnyCase<SelectedType>(text) || isTower(text) || isObject(text), "selection", text);
+                break;
             case PlacedToy: expect(isTower(text) || isMember<EnemyType>(text), "tower", text); break;
             case ClickedOnToy: expect(isTower(text), "tower", text); break;
             case GotWish: expect(isMemberInAnyCase<WishType>(text), "wish", text); break;
@@ -149,8 +153,10 @@ private:
     void checkReward(const GameEvent& event) const {
         const RewardTrigger& trigger = event.reward_trigger;
         expect(RewardTrigger::supports(trigger.condition), "condition", enumName(trigger.condition));
-        if (trigger.condition == Condition::UpgradeSkill) expect(isMember<EffectType>(trigger.text), "skill", trigger.text);
-        if (!event.my_reward || event.my_reward->reward_type != trigger.reward_type) fail("it counts for another reward");
+        if (trigger.condition == Condition::UpgradeSkill)
+            expect(isMember<EffectType>(trigger.text), "skill", trigger.text);
+        if (!event.my_reward || event.my_reward->reward_type != trigger.reward_type)
+            fail("it counts for another reward");
     }
 
     bool isObject(const std::string& path) const {
@@ -165,7 +171,8 @@ private:
         if (type == "MySelectedSkillButton") return isMember<EffectType>(content);
         if (type == "InGame" && content == "FastForwardPress") return true;
         if (type == "Toy_Button") {
-            return sceneHas<Toy_Button>([&](auto button) { return button->type + "_" + enumName(button->effect_type) == content; });
+            return sceneHas<Toy_Button>(
+                [&](auto button) { return button->type + "_" + enumName(button->effect_type) == content; });
         }
         return sceneHas<MyButton>([&](auto button) { return button->type == type && button->content == content; });
     }

@@ -31,7 +31,8 @@ public:
             expect(enumFromName<WishType>(wish.wishtype).has_value(), "there is no wish " + wish.wishtype);
         }
         for (const auto& offered : LevelStore::getLevelSettings(index)) {
-            expect(!definition_.getInitWave(offered->difficulty).empty(), "no waves for " + enumName(offered->difficulty));
+            expect(!definition_.getInitWave(offered->difficulty).empty(),
+                   "no waves for " + enumName(offered->difficulty));
         }
         for (const InitWaveType& list : definition_.wave_types) {
             for (std::size_t i = 0; i < list.waves.size(); ++i) {

@@ -1,7 +1,7 @@
 #include "controls/buttons/button_timer.h"
 
-#include "platform/core/time.h"
 #include "content/events/button_event.h"
+#include "platform/core/time.h"
 #include "screens/motion/fade_me.h"
 
 namespace ombrevale {

@@ -1,7 +1,7 @@
 #include "controls/buttons/difficulty_button.h"
 
-#include "platform/widgets/button.h"
 #include "flow/central.h"
+#include "platform/widgets/button.h"
 #include "screens/level_list.h"
 
 namespace ombrevale {

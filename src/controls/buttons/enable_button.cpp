@@ -1,7 +1,7 @@
 #include "controls/buttons/enable_button.h"
 
-#include "platform/widgets/button.h"
 #include "controls/buttons/my_button.h"
+#include "platform/widgets/button.h"
 
 namespace ombrevale {
 

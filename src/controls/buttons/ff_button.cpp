@@ -1,8 +1,8 @@
 #include "controls/buttons/ff_button.h"
 
-#include "platform/widgets/button.h"
 #include "controls/buttons/my_fast_forward_button.h"
 #include "flow/central.h"
+#include "platform/widgets/button.h"
 
 namespace ombrevale {
 

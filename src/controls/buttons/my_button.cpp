@@ -1,9 +1,9 @@
 #include "controls/buttons/my_button.h"
 
-#include "platform/widgets/text.h"
 #include "content/events/button_event.h"
 #include "controls/build/price_events.h"
 #include "flow/peripheral.h"
+#include "platform/widgets/text.h"
 #include "screens/eagle_eyes.h"
 
 namespace ombrevale {

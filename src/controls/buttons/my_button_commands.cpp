@@ -1,4 +1,3 @@
-#include "platform/system/device.h"
 #include "controls/buttons/my_button.h"
 #include "controls/buttons/sound_buttons.h"
 #include "controls/rewards/reward_list_toy_button_driver.h"
@@ -7,6 +6,7 @@
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
+#include "platform/system/device.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/eagle_eyes.h"
 #include "screens/level_list.h"

@@ -1,8 +1,8 @@
 #include "controls/buttons/my_fast_forward_button.h"
 
-#include "platform/widgets/image.h"
 #include "controls/buttons/ff_button.h"
 #include "flow/peripheral.h"
+#include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
 
 namespace ombrevale {

@@ -1,7 +1,7 @@
 #include "controls/buttons/sound_buttons.h"
 
-#include "platform/widgets/button.h"
 #include "flow/noisemaker.h"
+#include "platform/widgets/button.h"
 
 namespace ombrevale {
 

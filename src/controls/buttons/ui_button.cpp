@@ -1,7 +1,7 @@
 #include "controls/buttons/ui_button.h"
 
-#include "platform/widgets/image.h"
 #include "flow/noisemaker.h"
+#include "platform/widgets/image.h"
 #include "screens/motion/soft_tweener.h"
 
 namespace ombrevale {

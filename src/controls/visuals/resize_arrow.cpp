@@ -1,7 +1,7 @@
 #include "controls/visuals/resize_arrow.h"
 
-#include "platform/core/random.h"
 #include "flow/util/get.h"
+#include "platform/core/random.h"
 
 namespace ombrevale {
 namespace {

@@ -5,7 +5,8 @@
 namespace ombrevale {
 
 void RotateMe::update() {
-    if (Time::scale() > 0) object().setLocalRotation(std::fmod(object().localRotation() + Time::delta() * speed, 360.0f));
+    if (Time::scale() > 0)
+        object().setLocalRotation(std::fmod(object().localRotation() + Time::delta() * speed, 360.0f));
 }
 
 void Billboard::lateUpdate() {

@@ -1,7 +1,7 @@
 #include "controls/visuals/tidying.h"
 
-#include "platform/drawing/sprite_renderer.h"
 #include "flow/zoo.h"
+#include "platform/drawing/sprite_renderer.h"
 
 namespace ombrevale {
 
@@ -12,7 +12,8 @@ void ReturnInvisible::onEnable() {
 
 void ReturnInvisible::lateUpdate() {
     const bool in_view = sprite_ && sprite_->isInView();
-    if (std::exchange(was_in_view_, in_view) && !in_view) Zoo::Instance->returnObject(parent ? parent : object().parent());
+    if (std::exchange(was_in_view_, in_view) && !in_view)
+        Zoo::Instance->returnObject(parent ? parent : object().parent());
 }
 
 void SignalRetired::onStart() {

@@ -1,7 +1,7 @@
 #include "controls/visuals/wait_n_destroy.h"
 
-#include "platform/drawing/particle_system.h"
 #include "flow/zoo.h"
+#include "platform/drawing/particle_system.h"
 
 namespace ombrevale {
 

@@ -30,7 +30,8 @@ void requireKnownNames(const FakePlayer& player, const Json& script) {
         const BuildTower& order = player.towers[i];
         const Json& written = script.at("towers").items()[i];
         if (!order.findIsland()) written.fail(fmt::format("this level has no island \"{}\"", order.island));
-        if (!Central::Instance->getToy(order.toy_id.rune_type, order.toy_id.toy_type)) written.fail("there is no such kind of tower");
+        if (!Central::Instance->getToy(order.toy_id.rune_type, order.toy_id.toy_type))
+            written.fail("there is no such kind of tower");
     }
 }
 
@@ -67,7 +68,8 @@ RunReport Autoplay::run(Engine& engine) const {
 
 void Autoplay::start() const {
     FakeRunner& runner = *FakeRunner::Instance;
-    for (const FakePlayerWrapper& earlier : std::exchange(runner.fake_players, {})) earlier.fake_player->object().destroy();
+    for (const FakePlayerWrapper& earlier : std::exchange(runner.fake_players, {}))
+        earlier.fake_player->object().destroy();
     const std::string own = ownScript(level, difficulty);
     if (scripts.empty()) runner.fake_players.push_back({true, makePlayer(Resources::json(own), own)});
     for (const std::string& file : scripts) runner.fake_players.push_back({true, makePlayer(readScript(file), file)});

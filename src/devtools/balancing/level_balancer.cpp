@@ -77,7 +77,8 @@ void LevelBalancer::InitEnabledEnemyTypes() {
 
 void LevelBalancer::AutoSetPaths() {
     const int paths = WaveletBuilder::pathCount();
-    for (int row = 0; paths > 0 && row < std::ssize(waveletBuilders); ++row) waveletBuilders[row]->ForcePath(row % paths);
+    for (int row = 0; paths > 0 && row < std::ssize(waveletBuilders); ++row)
+        waveletBuilders[row]->ForcePath(row % paths);
 }
 
 void LevelBalancer::ClearAllEnemies() {
@@ -114,7 +115,8 @@ void LevelBalancer::setRepeatTimes(const std::string& text) {
 }
 
 bool LevelBalancer::AnyValid() const {
-    return currentInterval > 0 && std::ranges::any_of(waveletBuilders, [](const WaveletBuilder* row) { return row->Valid(); });
+    return currentInterval > 0 &&
+           std::ranges::any_of(waveletBuilders, [](const WaveletBuilder* row) { return row->Valid(); });
 }
 
 InitWavelet LevelBalancer::generateWavelet() const {
@@ -171,7 +173,8 @@ void LevelBalancer::addToWaveInProgress() {
     waveInProgress.xp = original->xp;
 
     // With the times as they were typed: the loader applies the level's pace itself.
-    const InitWave written(composed.time_name_start, composed.time_name_end, 0, toInt(original->points), 0, {generateWavelet()});
+    const InitWave written(composed.time_name_start, composed.time_name_end, 0, toInt(original->points), 0,
+                           {generateWavelet()});
     setStore(waveStore + toJson(written).dump(2) + '\n');
 }
 

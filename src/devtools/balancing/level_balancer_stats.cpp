@@ -61,7 +61,8 @@ WaveletStatDetails LevelBalancer::calculateStats(const InitWavelet& wavelet, boo
         total.speed += load.speed * count * repeats;
     }
     total.speed /= static_cast<float>(total.count);
-    total.time += static_cast<float>(include_end_time ? wavelet.end_wait : 0) + wavelet.lull * static_cast<float>(groups - 1);
+    total.time +=
+        static_cast<float>(include_end_time ? wavelet.end_wait : 0) + wavelet.lull * static_cast<float>(groups - 1);
     total.mass_per_second = total.speed * total.total_modified_mass / total.time;
     return stats;
 }

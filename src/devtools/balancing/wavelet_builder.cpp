@@ -23,7 +23,8 @@ EnemyType kindNamed(const std::string& name) {
 
 void WaveletBuilder::makeToggles() {
     for (const EnemyType kind : enumValues<EnemyType>()) {
-        const Ref<Object> made = kind != EnemyType::Null ? Scene::instantiate("Developer/monster_toggle", toggle_strip) : nullptr;
+        const Ref<Object> made =
+            kind != EnemyType::Null ? Scene::instantiate("Developer/monster_toggle", toggle_strip) : nullptr;
         if (!made) continue;
         const Ref<MyToggle> toggle = made->get<MyToggle>();
         made->name = toggle->text = enumName(kind);

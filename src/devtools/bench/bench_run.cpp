@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "content/levels/level.h"
 #include "devtools/autoplay/fake_player.h"
 #include "devtools/bench/line_ups.h"
 #include "devtools/bench/simulator.h"
 #include "devtools/snapshots/game_snapshot_tester.h"
-#include "content/levels/level.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
@@ -35,7 +35,8 @@ RunReport BenchRun::run(Engine& engine) const {
     // The towers are compared in the pause between the last monster and the victory.
     std::string lines;
     RunReport report = run.play([&] {
-        const bool fought = Moon::Instance->current_wave == Moon::Instance->GetWaveCount() && Peripheral::Instance->monstersOnField() == 0;
+        const bool fought = Moon::Instance->current_wave == Moon::Instance->GetWaveCount() &&
+                            Peripheral::Instance->monstersOnField() == 0;
         if (fought && lines.empty()) lines = GameSnapshotTester::Instance->SaveGame(line_up);
         return LevelRun::isOver();
     });

@@ -9,8 +9,10 @@ class ParserContext {
 public:
     void read(char character) {
         if (state_ == State::QuotedValue) {
-            if (character == '"') state_ = State::Quote;
-            else value_ += character;
+            if (character == '"')
+                state_ = State::Quote;
+            else
+                value_ += character;
         } else if (character == ',') {
             endValue();
         } else if (character == '"' && (state_ == State::LineStart || state_ == State::ValueStart)) {

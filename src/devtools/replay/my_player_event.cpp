@@ -14,7 +14,8 @@ namespace {
 /// The game's own form, "2026-01-31 14:05:09.250", and the others that spreadsheets and exports write.
 std::optional<MyPlayerEvent::Moment> parseMoment(const std::string& text) {
     using namespace std::chrono;
-    for (const char* form : {"%Y-%m-%d %T", "%Y-%m-%dT%T", "%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %T", "%Y-%m-%d %R", "%m/%d/%Y %R"}) {
+    for (const char* form :
+         {"%Y-%m-%d %T", "%Y-%m-%dT%T", "%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %T", "%Y-%m-%d %R", "%m/%d/%Y %R"}) {
         std::tm parts{};
         const char* rest = strptime(text.c_str(), form, &parts);
         if (!rest) continue;
@@ -49,12 +50,13 @@ MyPlayerEvent MyPlayerEvent::read(const std::vector<std::string>& fields) {
 }
 
 std::string MyPlayerEvent::toString() const {
-    return fmt::format("{} | {} | {} | {} | {} | {} | {}", enumName(eventtype), attribute_1, attribute_2, toText(metric_1),
-                       toText(metric_2), toText(wave_time), event_complete ? "True" : "False");
+    return fmt::format("{} | {} | {} | {} | {} | {} | {}", enumName(eventtype), attribute_1, attribute_2,
+                       toText(metric_1), toText(metric_2), toText(wave_time), event_complete ? "True" : "False");
 }
 
 int MyPlayerEvent::CompareTo(const MyPlayerEvent& other) const {
-    return wave_time != 0 && other.wave_time != 0 ? order(wave_time, other.wave_time) : order(eventtime, other.eventtime);
+    return wave_time != 0 && other.wave_time != 0 ? order(wave_time, other.wave_time)
+                                                  : order(eventtime, other.eventtime);
 }
 
 }  // namespace ombrevale

@@ -56,7 +56,8 @@ void PlayerSimulator::RunMe(int id) {
     Central& central = *Central::Instance;
     LevelRun::openTestGame();
     central.setCurrentLevel(toInt(start.metric_1));
-    central.level_list->SetDifficulty(enumFromName<Difficulty>(split(start.attribute_1, '|').front()).value_or(Difficulty::Normal));
+    central.level_list->SetDifficulty(
+        enumFromName<Difficulty>(split(start.attribute_1, '|').front()).value_or(Difficulty::Normal));
     central.changeState(GameState::Loading, "NewLevel");
 
     Stop();
@@ -69,7 +70,8 @@ void PlayerSimulator::RunMe(int id) {
     am_running = true;
     done = false;
     getNextEvent();
-    for (const auto routine : {&PlayerSimulator::KeepTheFlow, &PlayerSimulator::runEvents, &PlayerSimulator::MaintainFF, &PlayerSimulator::TrackXP}) {
+    for (const auto routine : {&PlayerSimulator::KeepTheFlow, &PlayerSimulator::runEvents, &PlayerSimulator::MaintainFF,
+                               &PlayerSimulator::TrackXP}) {
         startRoutine((this->*routine)());
     }
 }
@@ -85,7 +87,8 @@ void PlayerSimulator::Stop() {
 }
 
 void PlayerSimulator::getNextEvent() {
-    for (current_event = std::max(current_event, 0); const MyPlayerEvent* row = runs.at(current_run)->GetAt(current_event); ++current_event) {
+    for (current_event = std::max(current_event, 0);
+         const MyPlayerEvent* row = runs.at(current_run)->GetAt(current_event); ++current_event) {
         if (!row->event_complete && row->wave_time >= 0) return;
     }
     done = true;
@@ -94,7 +97,8 @@ void PlayerSimulator::getNextEvent() {
 
 bool PlayerSimulator::timeToExecuteEvent(const MyPlayerEvent& row) const {
     // The wave clock stands still between waves, where an early start falls.
-    if (row.eventtype == PlayerEvent::StartWaveEarly) return row.wave_time + row.metric_1 - row.metric_2 <= Moon::Instance->TIME + timer;
+    if (row.eventtype == PlayerEvent::StartWaveEarly)
+        return row.wave_time + row.metric_1 - row.metric_2 <= Moon::Instance->TIME + timer;
     return row.wave_time <= Moon::Instance->TIME;
 }
 

@@ -16,7 +16,8 @@ RunReport Replay::run(Engine& engine) const {
     recording.file = std::filesystem::absolute(file);
     recording.play_through = play_through;
     recording.Load();
-    if (const auto reason = simulator.objection(0)) throw DataError(fmt::format("{} cannot be replayed: {}.", file, *reason));
+    if (const auto reason = simulator.objection(0))
+        throw DataError(fmt::format("{} cannot be replayed: {}.", file, *reason));
 
     simulator.RunMe(0);
     LevelRun run(engine);

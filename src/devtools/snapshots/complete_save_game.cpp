@@ -68,7 +68,8 @@ bool CompleteSaveGame::SaveFile() const {
 }
 
 bool CompleteSaveGame::DeleteFile() {
-    if (!isSafeName(summary.name) || !Files::exists(summary.getFileName()) || !Files::remove(summary.getFileName())) return false;
+    if (!isSafeName(summary.name) || !Files::exists(summary.getFileName()) || !Files::remove(summary.getFileName()))
+        return false;
     description = Terms::get("(Load) New Game");
     return true;
 }

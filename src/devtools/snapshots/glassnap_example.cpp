@@ -42,7 +42,8 @@ Routine GlassnapExample::capture() {
 void GlassnapExample::Save() {
     if (capturedImage.empty()) return;
     if (filename.empty()) filename = nameFromTheTime();
-    Files::writeAtomically(std::filesystem::path(dir.empty() ? Files::dataFolder() : dir) / (filename + ".png"), capturedImage.encodePng());
+    Files::writeAtomically(std::filesystem::path(dir.empty() ? Files::dataFolder() : dir) / (filename + ".png"),
+                           capturedImage.encodePng());
     hold({});
 }
 

@@ -32,7 +32,8 @@ std::string fileOf(std::string_view sound) {
 template <class Number>
 Number numberAt(const std::string& bytes, std::size_t place, std::size_t offset) {
     Number number = 0;
-    if (place < bytes.size() && place + offset + sizeof number <= bytes.size()) std::memcpy(&number, &bytes[place + offset], sizeof number);
+    if (place < bytes.size() && place + offset + sizeof number <= bytes.size())
+        std::memcpy(&number, &bytes[place + offset], sizeof number);
     return number;
 }
 

@@ -25,7 +25,8 @@ std::u32string decodeUtf8(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t code = lead & (0x7fU >> length);
         int missing = std::max(0, length - 1);
-        for (; missing > 0 && i < text.size() && isContinuation(text[i]); --missing) code = code << 6 | (text[i++] & 0x3f);
+        for (; missing > 0 && i < text.size() && isContinuation(text[i]); --missing)
+            code = code << 6 | (text[i++] & 0x3f);
         const bool sound = missing == 0 && length != 1 && length <= 4;
         result.push_back(sound ? code : replacement_character);
     }

@@ -10,7 +10,8 @@ namespace ombrevale {
 namespace {
 
 template <class Row, class Same>
-const Row* findField(std::string_view key, std::span<const Row> fields, std::span<const FieldAlias> aliases, Same same) {
+const Row* findField(std::string_view key, std::span<const Row> fields, std::span<const FieldAlias> aliases,
+                     Same same) {
     for (const Row& field : fields) {
         if (same(field.name, key)) return &field;
     }
@@ -34,17 +35,32 @@ void readNumbers(const Json& json, std::initializer_list<float*> numbers, std::s
         return;
     }
     const std::vector<Json>& items = json.items();
-    if (items.size() < least || items.size() > numbers.size()) json.fail(fmt::format("expected {} numbers", numbers.size()));
+    if (items.size() < least || items.size() > numbers.size())
+        json.fail(fmt::format("expected {} numbers", numbers.size()));
     for (std::size_t i = 0; i < items.size(); ++i) *numbers.begin()[i] = items[i].asFloat();
 }
 
-void readPlain(const Json& json, bool& value) { value = json.asBool(); }
-void readPlain(const Json& json, int& value) { value = json.asInt(); }
-void readPlain(const Json& json, float& value) { value = json.asFloat(); }
-void readPlain(const Json& json, std::string& value) { value = json.asText(); }
-void readPlain(const Json& json, Json& value) { value = json; }
-void readPlain(const Json& json, Vec2& value) { readNumbers(json, {&value.x, &value.y}, 2); }
-void readPlain(const Json& json, Vec3& value) { readNumbers(json, {&value.x, &value.y, &value.z}, 2); }
+void readPlain(const Json& json, bool& value) {
+    value = json.asBool();
+}
+void readPlain(const Json& json, int& value) {
+    value = json.asInt();
+}
+void readPlain(const Json& json, float& value) {
+    value = json.asFloat();
+}
+void readPlain(const Json& json, std::string& value) {
+    value = json.asText();
+}
+void readPlain(const Json& json, Json& value) {
+    value = json;
+}
+void readPlain(const Json& json, Vec2& value) {
+    readNumbers(json, {&value.x, &value.y}, 2);
+}
+void readPlain(const Json& json, Vec3& value) {
+    readNumbers(json, {&value.x, &value.y, &value.z}, 2);
+}
 
 void readPlain(const Json& json, Color& value) {
     if (!json.isText()) return readNumbers(json, {&value.r, &value.g, &value.b, &value.a}, 3);
@@ -54,10 +70,18 @@ void readPlain(const Json& json, Color& value) {
 }
 
 template <class T>
-Json writePlain(const T& value) { return value; }
-Json writePlain(Vec2 value) { return toJson(std::vector{value.x, value.y}); }
-Json writePlain(Vec3 value) { return toJson(std::vector{value.x, value.y, value.z}); }
-Json writePlain(Color value) { return toJson(std::vector{value.r, value.g, value.b, value.a}); }
+Json writePlain(const T& value) {
+    return value;
+}
+Json writePlain(Vec2 value) {
+    return toJson(std::vector{value.x, value.y});
+}
+Json writePlain(Vec3 value) {
+    return toJson(std::vector{value.x, value.y, value.z});
+}
+Json writePlain(Color value) {
+    return toJson(std::vector{value.r, value.g, value.b, value.a});
+}
 
 }  // namespace
 
@@ -89,7 +113,8 @@ namespace detail {
 void readField(const Json::Member& member, void* record, std::span<const FieldReader> fields,
                std::span<const FieldAlias> aliases, const ReadRules& rules) {
     const FieldReader* field = findField(member.key, fields, aliases, std::equal_to<std::string_view>{});
-    if (!field && rules.lenient && !rules.exact_keys) field = findField(member.key, fields, aliases, equalsIgnoringCase);
+    if (!field && rules.lenient && !rules.exact_keys)
+        field = findField(member.key, fields, aliases, equalsIgnoringCase);
     if (field) {
         field->access(record, member.value, rules);
     } else if (!rules.lenient && member.key != "comment") {

@@ -64,7 +64,8 @@ public:
     Json& set(std::string_view key, Json value);
     void erase(std::string_view key);
 
-    /// Throughout the tree, turns not-a-number into 0 and an infinity into the largest float, so that it can be written.
+    /// Throughout the tree, turns not-a-number into 0 and an infinity into the largest float, so that it can be
+    /// written.
     void makeFinite();
 
     /// "file:line", for messages.

@@ -53,7 +53,8 @@ std::vector<std::string> Resources::list(std::string_view folder, std::string_vi
     const fs::path root = fullName(folder, "");
     std::vector<std::string> paths;
     std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, ignored)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink, ignored)) {
         if (entry.path().extension() != extension) continue;
         paths.push_back(folder / entry.path().lexically_relative(root).replace_extension());
     }

@@ -32,7 +32,9 @@ void readTerms(const Json& file, TermTable& terms) {
             if (!text.isText()) text.fail("expected a text");
         }
         const auto [first, is_new] = terms.emplace(key, &translations);
-        if (!is_new) Log::fault(fmt::format("{}: the term \"{}\" is also at {}", translations.place(), key, first->second->place()));
+        if (!is_new)
+            Log::fault(
+                fmt::format("{}: the term \"{}\" is also at {}", translations.place(), key, first->second->place()));
     }
 }
 
@@ -49,7 +51,8 @@ const TermTable& allTerms() {
 std::set<int> placeholdersIn(const std::string& text) {
     std::set<int> numbers;
     for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-        if (const auto number = parseInt(text.substr(open + 1, text.find('>', open) - open - 1))) numbers.insert(*number);
+        if (const auto number = parseInt(text.substr(open + 1, text.find('>', open) - open - 1)))
+            numbers.insert(*number);
     }
     return numbers;
 }
@@ -58,7 +61,9 @@ std::set<int> placeholdersIn(const std::string& text) {
 
 std::string Terms::get(std::string_view key) {
     const auto term = allTerms().find(key);
-    const Json* text = term == allTerms().end() ? nullptr : term->second->find(language_codes.at(static_cast<std::size_t>(language())));
+    const Json* text = term == allTerms().end()
+                           ? nullptr
+                           : term->second->find(language_codes.at(static_cast<std::size_t>(language())));
     if (text) return text->asText();
     Log::fault(fmt::format("There is no term \"{}\"", key));
     return std::string(key);

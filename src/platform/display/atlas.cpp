@@ -18,7 +18,8 @@ std::array<std::uint8_t, 4> blend(const Bitmap& bitmap, int left, int top, int s
     std::array<unsigned, 4> sum{};
     for (int y = top; y < top + size; ++y) {
         for (int x = left; x < left + size; ++x) {
-            const std::uint8_t* pixel = bitmap.at(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
+            const std::uint8_t* pixel =
+                bitmap.at(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
             for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel[channel] * pixel[3];
             sum[3] += pixel[3];
         }
@@ -30,7 +31,8 @@ std::array<std::uint8_t, 4> blend(const Bitmap& bitmap, int left, int top, int s
 Bitmap shrunk(const Bitmap& bitmap, int factor) {
     Bitmap small((bitmap.width + factor - 1) / factor, (bitmap.height + factor - 1) / factor);
     for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) std::ranges::copy(blend(bitmap, x * factor, y * factor, factor), small.at(x, y));
+        for (int x = 0; x < small.width; ++x)
+            std::ranges::copy(blend(bitmap, x * factor, y * factor, factor), small.at(x, y));
     }
     return small;
 }
@@ -40,7 +42,8 @@ Bitmap padded(const Bitmap& bitmap) {
     Bitmap result(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < result.height; ++y) {
         for (int x = 0; x < result.width; ++x) {
-            const std::uint8_t* pixel = bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+            const std::uint8_t* pixel =
+                bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
             std::copy_n(pixel, 4, result.at(x, y));
             if (pixel[3] == 0) std::copy_n(blend(bitmap, x - 2, y - 2, 3).begin(), 3, result.at(x, y));
         }
@@ -75,7 +78,9 @@ const Atlas::Region& Atlas::picture(const Sprite& sprite, int level) {
     Region& region = pictures_[index][level];
     if (!region.texture) {
         Bitmap bitmap(1, 1);
-        guarded("Picture", [&] { bitmap = Bitmap::load(Engine::current().options().generated_folder + "/pictures/" + picture.path + ".png"); });
+        guarded("Picture", [&] {
+            bitmap = Bitmap::load(Engine::current().options().generated_folder + "/pictures/" + picture.path + ".png");
+        });
         region = pack(level == 0 ? bitmap : shrunk(bitmap, 1 << level));
     }
     return region;
@@ -96,7 +101,8 @@ const Atlas::Region& Atlas::glyph(const Glyph& glyph, int pixel_size) {
     const std::uint64_t key = std::uint64_t{glyph.character} << 32 | outline << 16 | pixel_size << 4 | glyph.face;
     Region& region = glyphs_[key];
     if (!region.texture) {
-        const Fonts::Raster raster = Fonts::rasterize(glyph.face, glyph.character, pixel_size, static_cast<float>(outline) / outline_steps);
+        const Fonts::Raster raster =
+            Fonts::rasterize(glyph.face, glyph.character, pixel_size, static_cast<float>(outline) / outline_steps);
         region = pack(raster.bitmap);
         region.corner = raster.corner;
     }
@@ -148,7 +154,8 @@ Atlas::Region Atlas::upload(const Bitmap& bitmap, SdlPointer<SDL_Texture>& textu
 }
 
 SdlPointer<SDL_Texture> Atlas::makeTexture(int width, int height) {
-    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    SdlPointer<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

@@ -44,8 +44,10 @@ SdlPointer<T> made(T* resource) {
 SdlPointer<SDL_Window> openWindow(const EngineOptions& options) {
     Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode size{.w = options.width, .h = options.height};
-    if (options.fullscreen && !options.headless && SDL_GetDesktopDisplayMode(0, &size) == 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return made(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
+    if (options.fullscreen && !options.headless && SDL_GetDesktopDisplayMode(0, &size) == 0)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return made(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags));
 }
 
 /// The largest box of the screen's proportions, centred in an area.
@@ -108,7 +110,8 @@ void Display::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             if (field && event.key.keysym.sym == SDLK_BACKSPACE) field->eraseLast();
-            if (field && (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) field->endEdit();
+            if (field && (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+                field->endEdit();
             break;
         case SDL_RENDER_DEVICE_RESET: sdl_->renderer.forgetTextures(); break;
         default: break;
@@ -118,7 +121,8 @@ void Display::handle(const SDL_Event& event) {
 void Display::feedPointer(int x, int y) {
     const auto [width, height] = windowSize();
     const SDL_Rect box = letterbox(width, height);
-    const Vec2 share{static_cast<float>(x - box.x) / static_cast<float>(box.w), 1 - static_cast<float>(y - box.y) / static_cast<float>(box.h)};
+    const Vec2 share{static_cast<float>(x - box.x) / static_cast<float>(box.w),
+                     1 - static_cast<float>(y - box.y) / static_cast<float>(box.h)};
     Engine::current().pointer().feed(share * Screen::size(), button_held_);
 }
 
@@ -133,11 +137,13 @@ void Display::present() {
 Bitmap Display::capture(bool transparent) {
     SDL_Renderer* target = sdl_->target.get();
     Bitmap picture(roundToInt(Screen::size().x), roundToInt(Screen::size().y));
-    const auto texture = made(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height));
+    const auto texture = made(
+        SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height));
     SDL_SetRenderTarget(target, texture.get());
     Canvas::followCamera();
     sdl_->renderer.drawScene({0, 0, picture.width, picture.height}, transparent);
-    const bool read = SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4) == 0;
     SDL_SetRenderTarget(target, nullptr);
     if (!read) throw DisplayError(SDL_GetError());
     return picture;

@@ -29,7 +29,8 @@ EngineLocal<std::array<Face, face_names.size()>> faces;
 
 TTF_Font* opened(std::shared_ptr<TTF_Font>& font, int face) {
     if (font) return font.get();
-    const std::string file = fmt::format("{}/fonts/{}.ttf", Engine::current().options().generated_folder, face_names.at(face));
+    const std::string file =
+        fmt::format("{}/fonts/{}.ttf", Engine::current().options().generated_folder, face_names.at(face));
     TTF_Font* loaded = TTF_WasInit() != 0 || TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), measuring_size) : nullptr;
     if (!loaded) throw DataError(file + ": " + SDL_GetError());
     TTF_SetFontHinting(loaded, TTF_HINTING_NONE);
@@ -100,7 +101,8 @@ Fonts::Raster Fonts::rasterize(int face, char32_t character, int pixel_size, flo
     Bitmap ink = surface ? toBitmap(*surface) : Bitmap(1, 1);
     top = std::max(top, TTF_FontAscent(font)) - trimRows(ink);
     const int margin = ceilToInt(outline_pixels) + 1;
-    return {widened(ink, outline_pixels, margin), {static_cast<float>(std::min(left, 0) - margin), static_cast<float>(top + margin)}};
+    return {widened(ink, outline_pixels, margin),
+            {static_cast<float>(std::min(left, 0) - margin), static_cast<float>(top + margin)}};
 }
 
 }  // namespace ombrevale

@@ -16,7 +16,9 @@ constexpr float most_texels_per_pixel = 1.8f;
 constexpr float italic_slant = 0.2f;
 
 SDL_Color toBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -74,8 +76,10 @@ void Renderer::fill(const Quad& quad, const Sprite& sprite, Color color, const R
     // A large picture is not drawn small, and may have been rendered coarser.
     constexpr float largest_shrunk = 8;
     const Vec2 texels = sprite.size() * part.size() * picture_pixels_per_unit;
-    float texels_per_pixel = std::min(texels.x / distance(pixels[0], pixels[1]), texels.y / distance(pixels[0], pixels[3]));
-    if (sprite.size().x > largest_shrunk) texels_per_pixel *= atlas_.picture(sprite, 0).pixels.x / (sprite.size().x * picture_pixels_per_unit);
+    float texels_per_pixel =
+        std::min(texels.x / distance(pixels[0], pixels[1]), texels.y / distance(pixels[0], pixels[3]));
+    if (sprite.size().x > largest_shrunk)
+        texels_per_pixel *= atlas_.picture(sprite, 0).pixels.x / (sprite.size().x * picture_pixels_per_unit);
     int level = 0;
     for (; texels_per_pixel > most_texels_per_pixel && level + 1 < Atlas::levels; texels_per_pixel /= 2) ++level;
     add(pixels, atlas_.picture(sprite, level), part, color);
@@ -118,7 +122,8 @@ void Renderer::add(const Quad& pixels, const Atlas::Region& region, const Rect& 
 void Renderer::flush() {
     if (vertices_.empty()) return;
     SDL_SetTextureBlendMode(texture_, blend_);
-    SDL_RenderGeometry(&sdl_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(&sdl_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }

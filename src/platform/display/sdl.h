@@ -21,8 +21,9 @@ using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
 /// Shares the bitmap's pixels.
 inline SdlPointer<SDL_Surface> viewAsSurface(const Bitmap& bitmap) {
-    return SdlPointer<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                                                      bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+    return SdlPointer<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                                                      bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
 inline Bitmap toBitmap(SDL_Surface& surface) {

@@ -26,7 +26,8 @@ void LineRenderer::draw(Painter& painter) {
     for (std::size_t i = 0; i < last; ++i) {
         const float to = from + distance(pointAt(i), pointAt(i + 1)) / tile;
         const auto edge = [&](float at, float side) {
-            return lerp(pointAt(i) + sideAt(i) * side, pointAt(i + 1) + sideAt(i + 1) * side, (at - from) / (to - from));
+            return lerp(pointAt(i) + sideAt(i) * side, pointAt(i + 1) + sideAt(i + 1) * side,
+                        (at - from) / (to - from));
         };
         for (float begin = from; begin < to;) {
             const float tile_start = std::floor(begin);

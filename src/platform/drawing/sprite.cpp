@@ -48,7 +48,8 @@ Sprite Sprite::load(std::string_view path) {
 
 Sprite Sprite::fromBitmap(Bitmap bitmap, Vec2 size) {
     if (bitmap.empty()) return {};
-    return Sprite{std::make_shared<Picture>(Picture{.size = size, .bitmap = std::make_shared<Bitmap>(std::move(bitmap))})};
+    return Sprite{
+        std::make_shared<Picture>(Picture{.size = size, .bitmap = std::make_shared<Bitmap>(std::move(bitmap))})};
 }
 
 }  // namespace ombrevale

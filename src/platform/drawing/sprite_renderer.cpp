@@ -8,7 +8,8 @@ namespace ombrevale {
 
 bool SpriteRenderer::isInView() const {
     const Vec2 size = sprite.size() * object().worldScale().xy();
-    return activeAndEnabled() && Camera::view().overlaps(Rect::around(position2D(), {std::abs(size.x), std::abs(size.y)}));
+    return activeAndEnabled() &&
+           Camera::view().overlaps(Rect::around(position2D(), {std::abs(size.x), std::abs(size.y)}));
 }
 
 void SpriteRenderer::draw(Painter& painter) {

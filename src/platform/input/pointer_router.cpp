@@ -68,7 +68,8 @@ Object* PointerRouter::hitAt(Vec2 screen, const Object* ignored) {
     const auto& drawn = draw_list_.collect();
     for (auto topmost = drawn.rbegin(); topmost != drawn.rend(); ++topmost) {
         const DrawList::Item* item = *topmost;
-        if (!item->style.blocks_pointer || !item->drawable->catchesPointer(point) || !counts(item->drawable->object())) continue;
+        if (!item->style.blocks_pointer || !item->drawable->catchesPointer(point) || !counts(item->drawable->object()))
+            continue;
         hit = &item->drawable->object();
         hit_depth = item->style.depth;
         break;
@@ -76,7 +77,8 @@ Object* PointerRouter::hitAt(Vec2 screen, const Object* ignored) {
     for (const Collider* collider : Engine::current().physics().colliders()) {
         Object& object = collider->object();
         const Depth depth{false, 0, object.position().z};
-        if ((hit && depth <= hit_depth) || !collider->contains(point) || !handlerOf(&object) || !counts(object)) continue;
+        if ((hit && depth <= hit_depth) || !collider->contains(point) || !handlerOf(&object) || !counts(object))
+            continue;
         hit = &object;
         hit_depth = depth;
     }
@@ -141,12 +143,26 @@ void PointerRouter::release() {
     pressed_ = draggable_ = dragged_ = nullptr;
 }
 
-Vec2 Pointer::screenPosition() { return router().now_.screen; }
-Vec2 Pointer::worldPosition() { return Camera::screenToWorld(screenPosition()); }
-bool Pointer::isHeld() { return router().now_.held; }
-bool Pointer::wentDown() { return router().went_down_; }
-bool Pointer::wentUp() { return router().went_up_; }
-bool Pointer::isOverInterface() { return hitAt(screenPosition()) != nullptr; }
-Ref<Object> Pointer::hitAt(Vec2 screen) { return router().hitAt(screen); }
+Vec2 Pointer::screenPosition() {
+    return router().now_.screen;
+}
+Vec2 Pointer::worldPosition() {
+    return Camera::screenToWorld(screenPosition());
+}
+bool Pointer::isHeld() {
+    return router().now_.held;
+}
+bool Pointer::wentDown() {
+    return router().went_down_;
+}
+bool Pointer::wentUp() {
+    return router().went_up_;
+}
+bool Pointer::isOverInterface() {
+    return hitAt(screenPosition()) != nullptr;
+}
+Ref<Object> Pointer::hitAt(Vec2 screen) {
+    return router().hitAt(screen);
+}
 
 }  // namespace ombrevale

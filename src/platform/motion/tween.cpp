@@ -7,10 +7,18 @@
 namespace ombrevale {
 namespace {
 
-float quad(float t) { return t * t; }
-float cubic(float t) { return t * t * t; }
-float sine(float t) { return 1 - std::cos(t * pi / 2); }
-float circle(float t) { return 1 - std::sqrt(std::max(0.0f, 1 - t * t)); }
+float quad(float t) {
+    return t * t;
+}
+float cubic(float t) {
+    return t * t * t;
+}
+float sine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+float circle(float t) {
+    return 1 - std::sqrt(std::max(0.0f, 1 - t * t));
+}
 float back(float t) {
     constexpr float overshoot = 1.70158f;
     return t * t * ((overshoot + 1) * t - overshoot);
@@ -61,27 +69,37 @@ float eased(Ease ease, float share) {
 }
 
 Tween Tween::scale(Object& target, Vec3 to, float seconds) {
-    return Tween(start(target, to, seconds, [&target] { return target.localScale(); }, [&target](Vec3 value) { target.setLocalScale(value); }));
+    return Tween(start(
+        target, to, seconds, [&target] { return target.localScale(); },
+        [&target](Vec3 value) { target.setLocalScale(value); }));
 }
 
 Tween Tween::rotate(Object& target, float to_degrees, float seconds) {
-    return Tween(start(target, to_degrees, seconds, [&target] { return target.localRotation(); }, [&target](float value) { target.setLocalRotation(value); }));
+    return Tween(start(
+        target, to_degrees, seconds, [&target] { return target.localRotation(); },
+        [&target](float value) { target.setLocalRotation(value); }));
 }
 
 Tween Tween::move(Object& target, Vec3 to_local, float seconds) {
-    return Tween(start(target, to_local, seconds, [&target] { return target.localPosition(); }, [&target](Vec3 value) { target.setLocalPosition(value); }));
+    return Tween(start(
+        target, to_local, seconds, [&target] { return target.localPosition(); },
+        [&target](Vec3 value) { target.setLocalPosition(value); }));
 }
 
 Tween Tween::color(Object& target, Color to, float seconds) {
     Drawable* drawable = target.get<Drawable>();
     if (!drawable) return {};
-    return Tween(start(target, to, seconds, [drawable] { return drawable->color; }, [drawable](Color value) { drawable->color = value; }));
+    return Tween(start(
+        target, to, seconds, [drawable] { return drawable->color; },
+        [drawable](Color value) { drawable->color = value; }));
 }
 
 Tween Tween::alpha(Object& target, float to, float seconds) {
     Drawable* drawable = target.get<Drawable>();
     if (!drawable) return {};
-    return Tween(start(target, to, seconds, [drawable] { return drawable->color.a; }, [drawable](float value) { drawable->color.a = value; }));
+    return Tween(start(
+        target, to, seconds, [drawable] { return drawable->color.a; },
+        [drawable](float value) { drawable->color.a = value; }));
 }
 
 void Tween::cancelAll(const Object& target) {

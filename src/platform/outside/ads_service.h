@@ -28,7 +28,9 @@ public:
     int seconds = 5;
 
     void initialize(const std::string& /*game_id*/) override { initialized_ = true; }
-    bool isReady(const std::string& /*placement*/) const override { return initialized_ && activeAndEnabled() && !ended_; }
+    bool isReady(const std::string& /*placement*/) const override {
+        return initialized_ && activeAndEnabled() && !ended_;
+    }
     void show(const std::string& placement, std::function<void(AdResult)> ended) override;
     void Skip() { end(AdResult::Skipped); }
 

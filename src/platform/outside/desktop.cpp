@@ -21,7 +21,9 @@ bool handOver(std::string target) {
     std::string opener = "xdg-open";
     const std::array<char*, 3> arguments{opener.data(), target.data(), nullptr};
     pid_t child = 0;
-    const int error = target.starts_with('-') ? EINVAL : posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ);
+    const int error = target.starts_with('-')
+                          ? EINVAL
+                          : posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ);
     if (error != 0) {
         Log::error(fmt::format("Could not open {} through {}: {}", target, opener, std::strerror(error)));
         return false;

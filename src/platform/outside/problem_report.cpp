@@ -36,7 +36,8 @@ void ScreenshotPainter::show() const {
 Vec2 ScreenshotPainter::pixelAt(Vec2 world) const {
     const Rect frame = object().worldRect();
     const Vec2 pixels = Screen::size();
-    const float pixels_per_unit = std::max(pixels.x / frame.size().x, pixels.y / frame.size().y);  // The image is fitted.
+    const float pixels_per_unit =
+        std::max(pixels.x / frame.size().x, pixels.y / frame.size().y);  // The image is fitted.
     return pixels / 2 + (world - frame.centre()) * Vec2{pixels_per_unit, -pixels_per_unit};
 }
 
@@ -74,9 +75,11 @@ void ProblemReport::onEnable() {
 
 void ProblemReport::Save() {
     const std::string folder = unusedReportFolder();
-    const std::string text = fmt::format("{}\n\nVersion {}\n{} {}\n", description->getText(), Device::appVersion(), Device::operatingSystem(), Device::model());
+    const std::string text = fmt::format("{}\n\nVersion {}\n{} {}\n", description->getText(), Device::appVersion(),
+                                         Device::operatingSystem(), Device::model());
     const bool saved = Files::writeAtomically(folder + "/report.txt", text) &&
-                       (painter->picture().empty() || Files::writeAtomically(folder + "/screenshot.png", painter->picture().encodePng()));
+                       (painter->picture().empty() ||
+                        Files::writeAtomically(folder + "/screenshot.png", painter->picture().encodePng()));
     showOutcome(saved, !saved);
 }
 

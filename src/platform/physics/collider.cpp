@@ -45,7 +45,8 @@ void Collider::onLayerChanged() {
 
 bool CircleCollider::contains(Vec2 world_point) const {
     const Pose& pose = object().pose();
-    return distance(pose.toWorld(offset), world_point) <= radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
+    return distance(pose.toWorld(offset), world_point) <=
+           radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
 }
 
 bool BoxCollider::contains(Vec2 world_point) const {

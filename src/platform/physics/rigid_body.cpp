@@ -104,7 +104,8 @@ float RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(float degrees_per_second) {
-    if (object().activeInHierarchy()) solverBody().SetAngularVelocity(solverSafe(degrees_per_second * radians_per_degree));
+    if (object().activeInHierarchy())
+        solverBody().SetAngularVelocity(solverSafe(degrees_per_second * radians_per_degree));
 }
 
 void RigidBody::addForce(Vec2 force) {

@@ -58,7 +58,8 @@ void bind(const Json& json, Action& action, const ReadRules& rules) {
     const ComponentType* type = Engine::current().registry().find(binding.type);
     if (!type) json.fail(fmt::format("unknown component \"{}\"", binding.type));
     const auto operation = type->operations.find(binding.operation);
-    if (operation == type->operations.end()) json.fail(fmt::format("{} has no operation \"{}\"", binding.type, binding.operation));
+    if (operation == type->operations.end())
+        json.fail(fmt::format("{} has no operation \"{}\"", binding.type, binding.operation));
     Component* target = rules.origin ? findTarget(binding, *type, *rules.origin) : nullptr;
     if (!target) json.fail(fmt::format("there is no {} for \"{}\"", binding.type, json.asText()));
 

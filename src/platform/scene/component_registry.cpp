@@ -16,7 +16,8 @@ std::string plainTypeName(const std::type_info& type) {
 Object& resolveReference(const Json& path, const ReadRules& rules) {
     if (!rules.origin) path.fail("an object cannot be named here");
     Object* target = Scene::findNearest(path.asText(), *rules.origin);
-    if (!target) path.fail(fmt::format("there is no object \"{}\" as seen from \"{}\"", path.asText(), rules.origin->path()));
+    if (!target)
+        path.fail(fmt::format("there is no object \"{}\" as seen from \"{}\"", path.asText(), rules.origin->path()));
     return *target;
 }
 

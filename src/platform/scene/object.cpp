@@ -148,7 +148,8 @@ Component& Object::attach(std::unique_ptr<Component> component) {
 void Object::setPosition(Vec3 position) {
     if (!parent_) return setLocalPosition(position);
     const Pose& outer = parent_->pose();
-    setLocalPosition(Vec3{outer.toLocal(position.xy()) - anchorOffset(), unscaled(position.z - outer.position.z, outer.scale.z)});
+    setLocalPosition(
+        Vec3{outer.toLocal(position.xy()) - anchorOffset(), unscaled(position.z - outer.position.z, outer.scale.z)});
 }
 
 void Object::setRotation(float degrees) {
@@ -204,7 +205,8 @@ Rect Object::worldRect() const {
     const Rect local = localRect();
     const Vec2 across = Vec2{local.size().x * at.scale.x, 0}.turned(at.heading);
     const Vec2 up = Vec2{0, local.size().y * at.scale.y}.turned(at.heading);
-    return Rect::around(at.toWorld(local.centre()), {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+    return Rect::around(at.toWorld(local.centre()),
+                        {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
 }
 
 Vec2 Object::anchorOffset() const {
@@ -219,7 +221,8 @@ void Object::refreshPose() const {
     }
     const Pose& outer = parent_->pose();
     const float handedness = outer.scale.x * outer.scale.y < 0 ? -1 : 1;  // A mirror reverses turns.
-    pose_.position = {outer.toWorld(local_.position.xy() + anchorOffset()), outer.position.z + local_.position.z * outer.scale.z};
+    pose_.position = {outer.toWorld(local_.position.xy() + anchorOffset()),
+                      outer.position.z + local_.position.z * outer.scale.z};
     pose_.scale = outer.scale * local_.scale;
     pose_.rotation = outer.rotation + handedness * local_.rotation;
     pose_.heading = outer.heading.turned({local_.heading.x, handedness * local_.heading.y});

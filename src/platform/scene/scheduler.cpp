@@ -39,7 +39,8 @@ void Scheduler::run(StepList& list) {
     startNewcomers();
     for (Component* component : list.joining) {
         if (!component) continue;
-        const auto place = std::ranges::upper_bound(list.members, component->order_, {}, [](const auto& member) { return member.first; });
+        const auto place = std::ranges::upper_bound(list.members, component->order_, {},
+                                                    [](const auto& member) { return member.first; });
         list.members.emplace(place, component->order_, component);
     }
     list.joining.clear();

@@ -85,7 +85,8 @@ bool Files::writeAtomically(const std::string& path, std::string_view contents) 
     const fs::path folder = makeFolderOf(path);
     const std::string draft = path + ".tmp";
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!reported(file.writeAll(contents) && file.sync() && ::rename(draft.c_str(), path.c_str()) == 0, "write", path)) {
+    if (!reported(file.writeAll(contents) && file.sync() && ::rename(draft.c_str(), path.c_str()) == 0, "write",
+                  path)) {
         ::unlink(draft.c_str());
         return false;
     }

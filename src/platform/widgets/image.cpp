@@ -38,8 +38,10 @@ struct Brush {
         float scale = border_scale;
         if (left + right > 0) scale = std::min(scale, rect.size().x / (left + right));
         if (bottom + top > 0) scale = std::min(scale, rect.size().y / (bottom + top));
-        const std::array<Vec2, 4> cuts{rect.min, rect.min + Vec2{left, bottom} * scale, rect.max - Vec2{right, top} * scale, rect.max};
-        const std::array<Vec2, 4> shares{Vec2{0, 0}, {left / size.x, bottom / size.y}, {1 - right / size.x, 1 - top / size.y}, {1, 1}};
+        const std::array<Vec2, 4> cuts{rect.min, rect.min + Vec2{left, bottom} * scale,
+                                       rect.max - Vec2{right, top} * scale, rect.max};
+        const std::array<Vec2, 4> shares{
+            Vec2{0, 0}, {left / size.x, bottom / size.y}, {1 - right / size.x, 1 - top / size.y}, {1, 1}};
         for (std::size_t y = 0; y < 3; ++y) {
             for (std::size_t x = 0; x < 3; ++x) {
                 fill({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},

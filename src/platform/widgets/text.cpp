@@ -36,7 +36,8 @@ void Text::draw(Painter& painter) {
             if (letter.character <= ' ') continue;
             const Color ink = outline_width > 0 ? outline_color : letter.color.value_or(color.withAlpha(1));
             painter.write({letter.character, letter.face, outline_width, letter.italic}, object().pose(),
-                          top_left + letter.pen, lines.font_size * letter.relative_size, ink.withAlpha(ink.a * color.a));
+                          top_left + letter.pen, lines.font_size * letter.relative_size,
+                          ink.withAlpha(ink.a * color.a));
         }
     };
     if (outline > 0) writeAll(outline);

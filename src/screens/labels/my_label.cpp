@@ -1,9 +1,9 @@
 #include "screens/labels/my_label.h"
 
-#include "platform/widgets/button.h"
-#include "platform/widgets/text.h"
 #include "controls/build/my_draggable_button.h"
 #include "controls/items/my_wish_button.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "screens/labels/my_text.h"
 #include "screens/layout/generic_panel.h"
 #include "screens/motion/soft_tweener.h"

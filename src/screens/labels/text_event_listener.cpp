@@ -1,8 +1,8 @@
 #include "screens/labels/text_event_listener.h"
 
-#include "platform/widgets/text.h"
 #include "flow/score_keeper.h"
 #include "flow/util/get.h"
+#include "platform/widgets/text.h"
 
 namespace ombrevale {
 

@@ -1,7 +1,7 @@
 #include "screens/layout/generic_panel.h"
 
-#include "platform/core/time.h"
 #include "controls/buttons/panel_object.h"
+#include "platform/core/time.h"
 
 namespace ombrevale {
 namespace {

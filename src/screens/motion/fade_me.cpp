@@ -1,10 +1,10 @@
 #include "screens/motion/fade_me.h"
 
+#include "flow/peripheral.h"
+#include "flow/zoo.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
-#include "flow/peripheral.h"
-#include "flow/zoo.h"
 #include "screens/eagle_eyes.h"
 
 namespace ombrevale {
@@ -72,7 +72,8 @@ void FadeMe::setAlpha(float alpha) {
 }
 
 void FadeMe::refreshBlocking() {
-    if (auto_set_block_raycasts && canvas_group) canvas_group->blocks_pointer = canvas_group->alpha >= faintest_solid_alpha;
+    if (auto_set_block_raycasts && canvas_group)
+        canvas_group->blocks_pointer = canvas_group->alpha >= faintest_solid_alpha;
 }
 
 void Fade_Telegram::OnClick() {

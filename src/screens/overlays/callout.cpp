@@ -147,7 +147,8 @@ void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
     for (float y = room.max.y; y >= room.min.y; y -= search_step) {
         for (float x = room.min.x; x <= room.max.x; x += search_step) {
             const Rect taken = Rect::around({x, y}, size);
-            const auto hidden = std::ranges::count_if(islands, [&](const Rect& island) { return island.overlaps(taken); });
+            const auto hidden =
+                std::ranges::count_if(islands, [&](const Rect& island) { return island.overlaps(taken); });
             const float away = distance(nearestIn(taken, wanted), wanted) + distance(Vec2{x, y}, wanted) / 2 +
                                detour_per_island * static_cast<float>(hidden);
             if (away >= best || !isFree({x, y}, 0)) continue;

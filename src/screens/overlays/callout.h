@@ -18,7 +18,7 @@ public:
     Ref<Object> card;
     Ref<Object> ring;
     Ref<Object> arrow;
-    float lifespan = 0;              ///< Above 0, it dismisses itself after so many real seconds of play.
+    float lifespan = 0;               ///< Above 0, it dismisses itself after so many real seconds of play.
     bool yields_to_commands = false;  ///< It dismisses itself when any menu command is given.
     Action on_dismiss;
 
@@ -46,7 +46,8 @@ private:
     float age_ = 0;
     bool dismissed_ = false;
 
-    DESCRIBE_FIELDS(Callout, (), target, radius, keep_clear, card, ring, arrow, lifespan, yields_to_commands, on_dismiss)
+    DESCRIBE_FIELDS(Callout, (), target, radius, keep_clear, card, ring, arrow, lifespan, yields_to_commands,
+                    on_dismiss)
 };
 
 }  // namespace ombrevale

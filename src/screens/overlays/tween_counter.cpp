@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "flow/peripheral.h"
 #include "platform/motion/tween.h"
 #include "platform/widgets/text.h"
-#include "flow/peripheral.h"
 
 namespace ombrevale {
 namespace {

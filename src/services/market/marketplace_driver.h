@@ -58,9 +58,9 @@ private:
 
     Ref<MarketplaceObject> selected_object;
 
-    DESCRIBE_FIELDS(MarketplaceDriver, (), marketplace_objects, default_currency, view, default_currency_amount, sell_all_button,
-                    sell_button, buy_button, sell_all_amount_text, confirm_sell_all_amount_text, sell_price, buy_price,
-                    selected_description, selected_name, trade_amount_for, selection_hint)
+    DESCRIBE_FIELDS(MarketplaceDriver, (), marketplace_objects, default_currency, view, default_currency_amount,
+                    sell_all_button, sell_button, buy_button, sell_all_amount_text, confirm_sell_all_amount_text,
+                    sell_price, buy_price, selected_description, selected_name, trade_amount_for, selection_hint)
 };
 
 }  // namespace ombrevale

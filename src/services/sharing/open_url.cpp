@@ -32,7 +32,8 @@ std::string OpenUrl::MyEscapeURL(const std::string& url) {
     constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;
     for (const char c : url) {
-        escaped += containsText(unreserved, {&c, 1}) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        escaped += containsText(unreserved, {&c, 1}) ? std::string(1, c)
+                                                     : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return escaped;
 }

@@ -12,7 +12,7 @@ class LineRenderer;
 class DrawLine final : public Component {
 public:
     Ref<LineRenderer> line;
-    float min_distance = 0.5f;     ///< Between two recorded points.
+    float min_distance = 0.5f;    ///< Between two recorded points.
     float time_to_draw_line = 0;  ///< Game seconds since the recording began.
 
     void BeginLine();

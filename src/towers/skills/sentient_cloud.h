@@ -14,7 +14,6 @@ public:
     static constexpr int no_cluster = -1;
     static constexpr float unmeasured = 99999;
 
-
     EffectType skill_effect_type = EffectType::Bees;        ///< The skill that it recharges.
     EffectType lava_effect_type = EffectType::VexingForce;  ///< What its zones do.
     EffectCloudType cloud_type = EffectCloudType::SpecialSkill;
@@ -42,7 +41,6 @@ private:
         int CompareTo(const object_distance& other) const;
     };
 
-
     void update() override;
     void cast(Vec2 tap) override;
     void SummonCloud();
@@ -65,7 +63,8 @@ private:
     float UPDATE_LAVA_TIMER = 0;
     bool am_running = false;
 
-    DESCRIBE_FIELDS(SentientCloud, (MapSkill), skill_effect_type, lava_effect_type, cloud_type, rune_type, attack_lava, update_lava_time)
+    DESCRIBE_FIELDS(SentientCloud, (MapSkill), skill_effect_type, lava_effect_type, cloud_type, rune_type, attack_lava,
+                    update_lava_time)
 };
 
 }  // namespace ombrevale

@@ -4,7 +4,8 @@
 
 namespace ombrevale {
 
-wavelet::wavelet(float interval, float lull, const std::vector<std::string>& tokens, const std::vector<int>& group_paths)
+wavelet::wavelet(float interval, float lull, const std::vector<std::string>& tokens,
+                 const std::vector<int>& group_paths)
     : wavelet(interval, lull) {
     for (std::size_t group = 0; 2 * group + 1 < tokens.size(); ++group) {
         const int count = std::max(0, parseInt(tokens[2 * group + 1]).value_or(0));
