@@ -58,9 +58,11 @@ void addOptions(CLI::App& app, EngineOptions& options) {
     app.add_flag("--dev", options.developer, "Show the developer controls");
 }
 
-int run(EngineOptions options, const Command& command) {
+int run(EngineOptions options, const Command& command, bool in_temporary_folder) {
     options.sound = !options.headless;
     try {
+        std::optional<TemporaryFolder> scratch;
+        if (in_temporary_folder) options.data_folder = scratch.emplace().path();
         Engine engine(options, gameComponents());
         if (!options.headless) {
             guarded("Icon",
@@ -96,9 +98,7 @@ int runCommandLine(int argc, const char* const* argv) {
 
     const bool is_tool = !app.get_subcommands().empty();
     if (!is_tool && app.count("--seed") == 0) options.seed = std::random_device{}();
-    std::optional<TemporaryFolder> scratch;
-    if (is_tool && app.count("--data-dir") == 0) options.data_folder = scratch.emplace().path();
-    return run(options, command);
+    return run(options, command, is_tool && app.count("--data-dir") == 0);
 }
 
 }  // namespace ombrevale

@@ -171,6 +171,7 @@ bool Peripheral::TimeScaleAbsolute(TimeScale type) {
 }
 
 bool Peripheral::SelectToy(const std::string& toy, RuneType rune, bool quietly) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string name = toy;  // It may be the name of the selection that is replaced here.
     if (name.empty()) {
         toy_selected.reset();

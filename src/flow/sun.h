@@ -29,8 +29,8 @@ public:
 
     /// The time of day last announced.
     TimeName GetCurrentTime() const { return currentTimeName; }
-    /// The wave runner's current wave, or the last one after it.
     float getPercentComplete() const { return percentComplete; }
+    /// The wave runner's current wave, or the last one after it.
     static int getWave();
     void setCurrentDayTime(TimeName daytime);
     void setFromToTimeOfDay();

@@ -87,20 +87,20 @@ bool SaveGame::hasWonALevel() const {
     return persistent && (persistent->current_level > 0 || !persistent->score_details.empty());
 }
 
-std::string SaveGame::describe() const {
+std::string SaveGame::_updateDescription() const {
     if (!is_loaded_) return "";
     if (getCurrentLevel() < 0) return Terms::get("(Load) New Game");
     return fmt::format("{} {}", Terms::get("(Load) Level"), getCurrentLevelDisplay());
 }
 
 std::string SaveGame::getDescription(bool brief) {
-    if (brief) return describe();
+    if (brief) return _updateDescription();
     UpdateDescription();
     return description;
 }
 
 void SaveGame::UpdateDescription() {
-    if (is_loaded_) description = describe();
+    if (is_loaded_) description = _updateDescription();
 }
 
 std::string SaveGame::getScoreText() const {
@@ -124,7 +124,7 @@ void SaveGame::InitNewGame() {
     persistent = std::make_shared<SaveState>();
     persistent->type = SaveStateType::Persistent;
     persistent->current_level = no_level;
-    is_loaded_ = true;
+    isLoaded(true);
     UpdateDescription();
     SaveFile();
 }

@@ -59,6 +59,7 @@ public:
     // The file.
 
     bool isLoaded() const { return is_loaded_; }
+    void isLoaded(bool loaded) { is_loaded_ = loaded; }
     bool SaveFile();
     /// Reads the slot's file, unless it is loaded already.
     bool LoadFile();
@@ -81,7 +82,7 @@ private:
     std::shared_ptr<SaveState> latestWithLevel() const;
     int targetWave(SaveWhen type) const;
     SaveGameObject root() const { return {summary, persistent, midlevels}; }
-    std::string describe() const;
+    std::string _updateDescription() const;
     bool read(const std::string& path);
     void moveFileAside();
 

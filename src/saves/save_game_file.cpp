@@ -49,7 +49,7 @@ bool SaveGame::LoadSaveGameObject(const SaveGameObject& root) {
     midlevels = root.midlevels.value_or(std::vector<std::shared_ptr<SaveState>>{});
     std::erase(midlevels, nullptr);
     while (std::ssize(midlevels) < Get::midlevel_savegames) midlevels.push_back(InitSaveState());
-    is_loaded_ = true;
+    isLoaded(true);
     return true;
 }
 
@@ -85,7 +85,7 @@ bool SaveGame::ForceGame(const std::string& raw_text) {
 void SaveGame::Unload() {
     persistent = nullptr;
     midlevels.clear();
-    is_loaded_ = false;
+    isLoaded(false);
 }
 
 }  // namespace ombrevale

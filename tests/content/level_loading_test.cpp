@@ -1,6 +1,7 @@
 #include "content/levels/fancy_loader.h"
 #include "content/levels/legacy/json_parser.h"
 #include "content/levels/legacy/loader.h"
+#include "content/levels/legacy/wavelet.h"
 #include "content/levels/level.h"
 #include "flow/central.h"
 #include "flow/moon.h"
@@ -105,6 +106,35 @@ TEST_F(LevelLoading, AnOldInitFileAddsToTheCatalogues) {
     EXPECT_EQ(central().getToy("spire")->cost_type->type, CostType::Wishes);
     EXPECT_EQ(central().enemies.size(), monster_kinds + 1);
     EXPECT_TRUE(logged("unknown EnemyType from Dragon"));
+}
+
+TEST_F(LevelLoading, EachOldSectionIsReadUpToTheNextHeader) {
+    startLevel(1);
+    Loader& loader = *Loader::Instance;
+    loader.setFile(R"({"dreams":"10","health":"3","tilesize":"2","delete_savegames":"1"}
+:wishes
+{"wishtype":"morexp","count":"4"}
+{"wishtype":"MoreDamage"}
+{"wishtype":"Gold","count":"1"}
+:toys
+{"name":"vexing_tower","max_lvl":"5"})");
+
+    EXPECT_EQ(loader.oldLoadStats(false), ":wishes");
+    EXPECT_EQ(level().dreams, 100);
+    EXPECT_EQ(level().health, 3);
+    EXPECT_EQ(loader.oldLoadWishes(), ":toys");
+    EXPECT_EQ(moon().wish_dials.at(0)->type, WishType::MoreXP);
+    EXPECT_EQ(moon().wish_dials.at(1)->type, WishType::Sensible);
+    EXPECT_FALSE(moon().wish_dials.at(2));
+    EXPECT_EQ(loader.oldLoadActors("Toys"), ":");
+    EXPECT_EQ(central().getToy("vexing_tower")->getMaxLvl(), 5);
+}
+
+TEST(OldLineFormat, AWaveletListsEachMonsterWithItsPath) {
+    wavelet old(2, 5, {"Tank", "2", "Moth", "1", "Soldier"}, {1});
+    EXPECT_EQ(old.monsters, (std::vector<std::string>{"Tank", "Tank", "Moth"}));
+    EXPECT_EQ(old.paths, (std::vector{1, 1, 0}));
+    EXPECT_EQ(old.GetTotalRunTime(2, 0.5f), 13);
 }
 
 TEST(OldLineFormat, KnowsOnlyQuotedValues) {

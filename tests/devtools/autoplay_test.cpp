@@ -115,6 +115,21 @@ TEST_F(AutomaticPlay, TheRunnerSkipsUnselectedPlayersAndSilencesFinishedOnes) {
     EXPECT_FALSE(waitUntil([] { return level().getCurrentTimeScale() != TimeScale::Normal; }, 3));
 }
 
+TEST_F(AutomaticPlay, TheDeveloperCanDropTheRestOfABatch) {
+    options.developer = true;
+    startLevel(1);
+    FakeRunner& runner = *FakeRunner::Instance;
+    runner.fake_players = {{true, &playerOf("{}")}, {false, &playerOf("{}")}};
+    runner.RunMe();
+    click("select_all");
+    EXPECT_TRUE(runner.fake_players.back().run_me);
+    click("select_none");
+    screenshot("developer_bar");
+    runner.fake_players.front().fake_player->setDone(true);
+    step(3);
+    EXPECT_FALSE(runner.amRunning());
+}
+
 TEST_F(AutomaticPlay, AScriptWaitsForItsMeansExceptWhereItIsForced) {
     startLevel(1);
     level().SetDreams(0);

@@ -112,6 +112,31 @@ TEST_F(Replays, ALevelPlayedByTapsReplaysWithTheSameTowersUpgradesAndCasts) {
     EXPECT_FALSE(logged("FAILED"));
 }
 
+TEST_F(Replays, SkillsThatWereResetAndNightTowersThatWereSoldAreGoneInTheReplayToo) {
+    startLevel(late_level);
+    level().no_xp_req = true;
+    level().addDreams(500, {}, false);
+    Ref<Toy> tower;
+    Ref<Toy> ghost;
+    ASSERT_TRUE(level().makeToy("sensible_tower", island("island_1"), true, tower, true));
+    ASSERT_TRUE(level().makeToy("sensible_tower_ghost", island("island_3"), true, ghost, true));
+    ASSERT_TRUE(waitUntil([&] { return !tower->building->construction_in_progress; }));
+    tower->rune->Upgrade(EffectType::Laser, true);
+    ASSERT_EQ(tower->rune->getLevel(EffectType::Laser), 1);
+    tower->ResetSkills();
+    tower->rune->Upgrade(EffectType::Diffuse, true);
+    level().sellToy(*ghost, 0);
+    runFor(2);
+    const std::vector<std::string> played = towers();
+
+    boot();
+    recording().Load();
+    replayAllRows();
+    runFor(2);
+    EXPECT_EQ(towers(), played);
+    EXPECT_FALSE(logged("FAILED"));
+}
+
 TEST_F(Replays, AnEarlierLevelThatIsPlayedAgainIsRecordedAsItself) {
     defineLevel("millpond", {waveOf("Soldier", 1)});
     startLevel(1);
@@ -182,6 +207,8 @@ TEST_F(Replays, BadRowsAreReportedAndTheRestIsPlayed) {
         {"AmmoRecharge,,,,40", "Invalid toy order to recharge 40"},
         {"SpecialSkillUsed,AirAttack,|1_x|2", "invalid effecttype or positions AirAttack |1_x|2"},
         {"SpecialSkillUsed,Meteor,1_2", "Don't know how to simulate Meteor"},
+        {"ResetSkills,Gloomy Null", "Cannot reset skill for invalid runetype Gloomy Null"},
+        {"ResetSkills,Modulator Null,,,40", "Cannot locate hero rune to reset: Modulator Null"},
         {"TimeScaleChange,Warp", "Invalid TimeScaleChange to Warp"},
         {"SellTower,,,40", "Event SellTower |  |  | 40 | 0 | 0 | False FAILED to execute"},
     };

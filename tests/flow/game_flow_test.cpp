@@ -120,6 +120,34 @@ TEST_F(GameFlow, AnUnplayableLevelIsReportedAndLeadsBackToTheList) {
     startLevel(1);
 }
 
+TEST_F(GameFlow, ALevelWithoutItsSceneLeadsBackToTheList) {
+    selectSlot();
+    central().getLevel(0)->name = "atlantis";
+    central().setCurrentLevel(0);
+    central().changeState(GameState::Loading, "NewLevel");
+    waitForState(GameState::LevelList);
+    EXPECT_TRUE(takeFault("atlantis_scene"));
+    EXPECT_FALSE(DynamicLoadingBackground::Instance->isLoadingScreenActive());
+    startLevel(1);
+}
+
+TEST_F(GameFlow, LoadingAWaveRestoresTheLatestSaveOrElseLeadsBackToTheList) {
+    defineLevel("millpond", {waveOf("Soldier", 1), waveOf("Soldier", 1)});
+    startLevel(1);
+    central().changeState(GameState::LoadingWave);
+    waitForState(GameState::LevelList);
+
+    startLevel(1);
+    buildToy("airy_tower", "island_1");
+    beatWave();
+    buildToy("airy_tower", "island_2");
+    central().changeState(GameState::LoadingWave);
+    waitForState(GameState::InGame);
+    EXPECT_EQ(moon().current_wave, 1);
+    EXPECT_TRUE(island("island_1").my_toy);
+    EXPECT_FALSE(island("island_2").my_toy);
+}
+
 TEST_F(GameFlow, SpeedIsRememberedOverAPauseAndAnOpenMenuHoldsIt) {
     startLevel(1);
     level().ToggleFast();

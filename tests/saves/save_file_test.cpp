@@ -11,6 +11,7 @@
 #include "platform/core/strings.h"
 #include "platform/data/json.h"
 #include "platform/system/files.h"
+#include "saves/game_saver.h"
 #include "saves/multi_level_state_saver.h"
 #include "saves/save_state.h"
 #include "support/game_test.h"
@@ -150,6 +151,33 @@ TEST_F(SaveFile, AnUnreadableFileIsMovedAsideAndTheSlotStartsAnew) {
     for (std::size_t i = 0; i < std::size(files); ++i) {
         EXPECT_TRUE(Files::read(path("slot0.json.unreadable-" + std::to_string(i + 1))) == files[i]) << "file " << i;
     }
+}
+
+TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNotWrittenOver) {
+    // A file name holds 255 bytes: enough for this one and its draft, but not for the name it would be moved to.
+    const std::string name(240, 'n');
+    boot();
+    saver().games[0].Unload();
+    saver().games[0].summary.name = name;
+    write("garbled", name + ".json");
+    selectSlot();
+    saveScore(7);
+    EXPECT_EQ(central().state, GameState::LevelList);
+    EXPECT_EQ(contents(name + ".json"), "garbled");
+
+    std::filesystem::remove(path(name + ".json"));
+    saveScore(8);
+    EXPECT_EQ(SaveGameObject::read(path(name + ".json")).persistent->total_score, 8);
+}
+
+TEST_F(SaveFile, TheInMemorySaverNotesOnlyTheIslandsThatChanged) {
+    startLevel(1);
+    GameSaver& notes = *Scene::create("notes")->add<GameSaver>();
+    notes.Init(1, 2, 3, 4, 5);
+    const std::size_t at_the_start = std::exchange(notes.islands, {}).size();
+    buildToy("airy_tower", "island_1");
+    notes.Init(1, 2, 3, 4, 5);
+    EXPECT_EQ(notes.islands.size(), at_the_start + 1);
 }
 
 TEST_F(SaveFile, OddButReadableFilesKeepTheirProgress) {

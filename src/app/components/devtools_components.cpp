@@ -61,7 +61,7 @@ void registerDevtools(ComponentRegistry& registry) {
         .operation("StopPlayers", &DeveloperBar::StopPlayers)
         .operation("TakeSnapshot", &DeveloperBar::TakeSnapshot);
     registry.add<FakePlayer>();
-    registry.add<FakeRunner>();
+    registry.add<FakeRunner>().operation("SelectAll", &FakeRunner::SelectAll).operation("SelectNone", &FakeRunner::SelectNone);
     registry.add<FakeRunLoader>()
         .operation("Load", &FakeRunLoader::Load)
         .operation("Replay", &FakeRunLoader::Replay)
@@ -69,6 +69,7 @@ void registerDevtools(ComponentRegistry& registry) {
     registry.add<PlayerSimulator>();
     registry.add<GameSnapshotTester>();
     registry.add<GlassnapExample>();
+    registry.add<ScreenshotHelper>();
     registry.add<SkillTrial>().operation("Toggle", &SkillTrial::Toggle);
     registry.add<GameStatCollector>();
     registry.add<Simulator>();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "content/levels/legacy/line_reader.h"
 #include "flow/difficulty.h"
-#include "platform/scene/component.h"
 
 namespace ombrevale {
 
@@ -13,7 +13,7 @@ struct Level;
 struct unitStats;
 
 /// The level loader: turns a level definition into the start values, caps, wish quotas and waves of the level in play.
-class FancyLoader final : public Component, public Single<FancyLoader> {
+class FancyLoader final : public LineReader, public Single<FancyLoader> {
 public:
     /// A definition that is missing, malformed or unplayable is a fault, and answers false.
     static bool LoadLevel(const Level& level);

@@ -15,8 +15,8 @@ constexpr std::string_view map_extension = ".tmj";
 constexpr float pixels_per_unit = 100;
 constexpr float farthest_pixel = 20'000;  ///< A path gets a waypoint every step, however long it is.
 constexpr float waypoint_step = 0.5f;
-constexpr float castle_reach =
-    0.3f;  ///< A path that ends this near the castle's centre is sure to set off its trigger.
+/// A path that ends this near the castle's centre is sure to set off its trigger.
+constexpr float castle_reach = 0.3f;
 
 const Json* findNamed(const Json* list, std::string_view name) {
     if (!list) return nullptr;

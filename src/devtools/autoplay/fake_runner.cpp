@@ -16,8 +16,11 @@ void FakeRunner::RunMe() {
     current_player_id = 0;
     current_player = fake_players.front();
     am_running = true;
-    if (current_player.run_me) startPlayer();
-    if (!current_player.run_me) current_player.fake_player->setDone(true);
+    if (current_player.run_me) {
+        startPlayer();
+    } else {
+        current_player.fake_player->setDone(true);
+    }
     if (Noisemaker::Instance) Noisemaker::Instance->setMute(true);
 }
 

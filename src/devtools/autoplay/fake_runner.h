@@ -28,6 +28,7 @@ public:
     /// Calls the batch off, and leaves the game without an automatic player.
     void Stop();
     bool amRunning() const { return am_running; }
+    /// During a batch, these decide whether the players who are still to come get their turn.
     void SelectAll() { select(true); }
     void SelectNone() { select(false); }
 

@@ -69,6 +69,7 @@ private:
     bool StartWaveEarly(const MyPlayerEvent& row);
     bool TimeScaleChange(const MyPlayerEvent& row);
     bool SellTower(const MyPlayerEvent& row);
+    bool ResetSkills(const MyPlayerEvent& row);
 
     int current_run = -1;
     int current_event = -1;

@@ -88,6 +88,7 @@ PlayerSimulator::Handler PlayerSimulator::handlerOf(const MyPlayerEvent& row) {
         case PlayerEvent::StartWaveEarly: return &PlayerSimulator::StartWaveEarly;
         case PlayerEvent::TimeScaleChange: return &PlayerSimulator::TimeScaleChange;
         case PlayerEvent::SellTower: return &PlayerSimulator::SellTower;
+        case PlayerEvent::ResetSkills: return &PlayerSimulator::ResetSkills;
         default: return nullptr;
     }
 }
@@ -179,9 +180,21 @@ bool PlayerSimulator::TimeScaleChange(const MyPlayerEvent& row) {
 }
 
 bool PlayerSimulator::SellTower(const MyPlayerEvent& row) {
-    const Ref<Toy> tower = findByOrder(toys, toInt(row.metric_1));
+    Ref<Toy> tower = findByOrder(toys, toInt(row.metric_1));
+    if (!tower || !isStanding(*tower)) tower = findByOrder(ghosts, toInt(row.metric_1));
     if (!tower || !isStanding(*tower)) return fail("Could not find toy for event {}\n", row.toString());
     Peripheral::Instance->sellToy(*tower, 0);
+    return true;
+}
+
+bool PlayerSimulator::ResetSkills(const MyPlayerEvent& row) {
+    // The game writes the skill after the rune type, and the tower's build number beside them.
+    const auto family = memberOrNull<RuneType>(split(row.attribute_1, ' ').front());
+    if (family == RuneType::Null) return fail("Cannot reset skill for invalid runetype {}\n", row.attribute_1);
+    const Ref<Toy> tower = findByOrder(toys, toInt(row.metric_2));
+    const auto rune = tower && tower->runetype == family ? tower->rune : Central::Instance->getHeroRune(family);
+    if (!rune) return fail("Cannot locate hero rune to reset: {}\n", row.attribute_1);
+    rune->resetSkills(false);  // Special skills are reset between levels, and such rows are never due.
     return true;
 }
 

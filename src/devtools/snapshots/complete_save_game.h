@@ -31,6 +31,12 @@ struct CompleteSaveState : SaveState {
     void SaveTowerStats();
 };
 
+/// A level's scores in a developer snapshot, beside the dreams that it could have paid.
+struct CompleteScoreSaver {
+    std::vector<float> score;
+    float possible_dreams = 0;
+};
+
 /// A named snapshot. Its file holds only the summary.
 struct CompleteSaveGame {
     SaveGameSummary summary;

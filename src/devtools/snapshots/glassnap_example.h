@@ -33,6 +33,17 @@ private:
     DESCRIBE_FIELDS(GlassnapExample, (), preview)
 };
 
+/// Holds a capture beside the picture that shows it, for a test scene. Capturing is `GlassnapExample`'s work.
+class ScreenshotHelper final : public Component {
+public:
+    Bitmap capturedImage;
+    Ref<Image> preview;
+    std::string dir;  ///< Empty for the data folder.
+    int count = 0;
+
+    DESCRIBE_FIELDS(ScreenshotHelper, (), preview, dir, count)
+};
+
 /// Hides a test object on all but the developers' own devices.
 class UITester final : public Component {
 public:

@@ -15,9 +15,7 @@
 namespace ombrevale {
 namespace {
 
-constexpr const char* end_of_file = ":";
-
-/// The entries of one line or nested object, by key.
+/// The entries of one line, by key.
 struct Entries {
     JSONObject::Dictionary entries;
 
@@ -34,19 +32,6 @@ struct Entries {
 };
 
 }  // namespace
-
-void Loader::setFile(std::string_view text) {
-    const std::vector<std::string> lines = split(text, '\n');
-    file.assign(lines.begin(), lines.end());
-}
-
-std::string Loader::takeLine() {
-    if (file.empty()) return end_of_file;
-    std::string line = std::move(file.front());
-    file.pop_front();
-    line.erase(line.find_last_not_of("\r\n") + 1);
-    return line;
-}
 
 std::string Loader::readSection(const std::function<void(const std::string&)>& read_line) {
     for (;;) {
@@ -138,21 +123,6 @@ std::string Loader::oldLoadWishes() {
 std::string Loader::oldLoadWaves() {
     Log::error("USE THE NEW FANCY LOADER FOR WAVES\n");
     return "";
-}
-
-Vec3 Loader::Vector3D(const JSONObject& scale) {
-    const Entries axes{scale.dict};
-    return {axes.real("x"), axes.real("y"), axes.real("z")};
-}
-
-Vec3 Loader::Vector2D(const JSONObject& scale) {
-    const Vec3 read = Vector3D(scale);
-    return {read.x, std::max(read.x, read.z), read.z};
-}
-
-float Loader::Distance(int xi, int yi, int xf, int yf) {
-    return distance(Vec2(static_cast<float>(xi), static_cast<float>(yi)),
-                    Vec2(static_cast<float>(xf), static_cast<float>(yf)));
 }
 
 }  // namespace ombrevale

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/scene/component.h"
+#include "content/levels/legacy/line_reader.h"
 
 namespace ombrevale {
 
 class enemyStats;
-struct JSONObject;
 struct unitStats;
 
 /// Reads the old, line-based format: sections that begin with ":", with one object on each line.
 ///
 /// A level in this format loads nothing; its section readers work when called. Each gives back the line that ended its
 /// section. A number that a line leaves out is 0.
-class Loader final : public Component, public Single<Loader> {
+class Loader final : public LineReader, public Single<Loader> {
 public:
-    void setFile(std::string_view text);
     void oldLoadLevel() {}
 
     /// Skips the first line, and reads every section up to a lone ":".
@@ -37,17 +34,9 @@ public:
     /// Null for a name that is no monster kind.
     static std::shared_ptr<enemyStats> LoadEnemy(const std::string& line);
 
-    static Vec3 Vector3D(const JSONObject& scale);
-    /// From "x" and "z"; y is the larger of them.
-    static Vec3 Vector2D(const JSONObject& scale);
-    static float Distance(int xi, int yi, int xf, int yf);
-
 private:
     void onCreate() override { Instance = this; }
-    std::string takeLine();
     std::string readSection(const std::function<void(const std::string&)>& read_line);
-
-    std::deque<std::string> file;
 };
 
 }  // namespace ombrevale
