@@ -64,7 +64,8 @@ int SaveGame::getMaxLevel() const {
     int reached = std::max(0, getCurrentLevel());
     if (!persistent) return reached;
     reached = std::max(reached, persistent->current_level);
-    for (const ScoreDetails& won : persistent->score_details) reached = std::max(reached, std::min(won.level, Central::last_level) + 1);
+    for (const ScoreDetails& won : persistent->score_details)
+        reached = std::max(reached, std::min(won.level, Central::last_level) + 1);
     return reached;
 }
 

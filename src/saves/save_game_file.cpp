@@ -39,7 +39,8 @@ bool SaveGame::read(const std::string& path) {
 void SaveGame::moveFileAside() {
     const std::string file = summary.getFileName();
     std::string aside;
-    for (int number = 1; aside.empty() || Files::exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", file, number);
+    for (int number = 1; aside.empty() || Files::exists(aside); ++number)
+        aside = fmt::format("{}.unreadable-{}", file, number);
     foreign_file_ = Files::exists(file) && !Files::rename(file, aside);
 }
 

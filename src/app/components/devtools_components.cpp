@@ -1,7 +1,6 @@
 #include "app/components/components.h"
 #include "devtools/autoplay/fake_player.h"
 #include "devtools/autoplay/fake_runner.h"
-#include "devtools/skill_trial.h"
 #include "devtools/balancing/level_balancer.h"
 #include "devtools/balancing/report_view.h"
 #include "devtools/balancing/wave_balance_helper.h"
@@ -11,13 +10,14 @@
 #include "devtools/developer_bar.h"
 #include "devtools/replay/fake_run_loader.h"
 #include "devtools/replay/player_simulator.h"
+#include "devtools/skill_trial.h"
 #include "devtools/snapshots/game_snapshot_tester.h"
 #include "devtools/snapshots/glassnap_example.h"
 #include "platform/scene/component_registry.h"
 #include "platform/widgets/image.h"
-#include "towers/skills/interactable.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/text.h"
+#include "towers/skills/interactable.h"
 
 namespace ombrevale {
 namespace {
@@ -44,7 +44,9 @@ void registerBalancing(ComponentRegistry& registry) {
         .operation("ReloadWaves", &LevelBalancer::ReloadWaves)
         .operation("ShowStats", &LevelBalancer::ShowStats)
         .operation("ShowTimeForAllWaves", &LevelBalancer::ShowTimeForAllWaves);
-    registry.add<WaveletBuilder>().operation("setCount", &WaveletBuilder::setCount).operation("setPath", &WaveletBuilder::setPath);
+    registry.add<WaveletBuilder>()
+        .operation("setCount", &WaveletBuilder::setCount)
+        .operation("setPath", &WaveletBuilder::setPath);
     registry.add<WaveBalanceHelper>()
         .operation("CalcStatsByWave", &WaveBalanceHelper::CalcStatsByWave)
         .operation("CalcStatsByWavelet", &WaveBalanceHelper::CalcStatsByWavelet)
@@ -61,7 +63,9 @@ void registerDevtools(ComponentRegistry& registry) {
         .operation("StopPlayers", &DeveloperBar::StopPlayers)
         .operation("TakeSnapshot", &DeveloperBar::TakeSnapshot);
     registry.add<FakePlayer>();
-    registry.add<FakeRunner>().operation("SelectAll", &FakeRunner::SelectAll).operation("SelectNone", &FakeRunner::SelectNone);
+    registry.add<FakeRunner>()
+        .operation("SelectAll", &FakeRunner::SelectAll)
+        .operation("SelectNone", &FakeRunner::SelectNone);
     registry.add<FakeRunLoader>()
         .operation("Load", &FakeRunLoader::Load)
         .operation("Replay", &FakeRunLoader::Replay)
