@@ -6,9 +6,11 @@
 #include "content/events/event_overseer.h"
 #include "content/events/game_event.h"
 #include "content/events/unblock_event.h"
+#include "controls/spy_glass.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
+#include "flow/score_keeper.h"
 #include "flow/sun.h"
 #include "flow/zoo.h"
 #include "platform/data/fields.h"
@@ -104,6 +106,27 @@ TEST_F(Events, EachConditionWaitsForItsOwnHappening) {
     const auto wish = [](float strength) {
         return [=] { level().my_inventory->AddWish(WishType::Sensible, strength, 1); };
     };
+    const auto win = [this] {
+        beatWave();
+        waitForState(GameState::Won);
+    };
+    const auto press = [this](const std::string& button) {
+        runFor(1);
+        tap(button);
+        runFor(0.1f);
+    };
+    const auto selectSkill = [&](const std::string& skill) {
+        return [=, this] {
+            if (central().state == GameState::Won) {
+                runFor(5);
+                press("won_continue");
+                waitForState(GameState::LevelList);
+                ScoreKeeper::Instance->SetTotalScore(200);
+                press("special_skill_panel_button");
+            }
+            press("learn_" + skill + "/button");
+        };
+    };
     const struct {
         const char* condition;
         std::function<void()> near_miss;
@@ -127,12 +150,17 @@ TEST_F(Events, EachConditionWaitsForItsOwnHappening) {
         {R"("GameTimeReached", "my_timename": "Night")", [] { Sun::Instance->setCurrentDayTime(TimeName::Dusk); },
          [] { Sun::Instance->setCurrentDayTime(TimeName::Night); }},
         {R"("HaveCity")", [] {}, [&] { buildToy("sensible_city", Vec2{}); }},
+        {R"("OnLastWavelet", "number": 2)", [] { Moon::onLastWavelet(1); }, [] { Moon::onLastWavelet(2); }},
         {R"("WaveEnded", "number": 1)", [&] { beatWave(); }, [&] { beatWave(); }},
         {R"("PlacedToy", "text": "Plane")", [&] { spawnMonster("TinyPlane"); }, [&] { spawnMonster("Plane"); }},
         {R"("Resume")", [] { level().Pause(true); }, [] { level().Pause(false); }},
+        {R"("WaveStarted", "number": 2)", [] {}, [] { level().level_state = LState::WaveStarted; }},
+        {R"("LevelWon", "number": 2)", [] { level().level_state = LState::WaveEnded; }, win},
+        {R"("SelectSSkill", "text": "Frost")", selectSkill("Meteor"), selectSkill("Frost")},
+        {R"("AddSSkill", "text": "Frost")", [&] { press("upgrade_skill"); }, [&] { press("take_skill"); }},
     };
-    defineLevel("millpond", std::vector(3, waveOf("Soldier", 1)));
-    startLevel(1);
+    defineLevel("twin_brooks", std::vector(3, waveOf("Soldier", 1)));
+    startLevel(2);
     for (const auto& [condition, near_miss, happening] : cases) {
         auto trigger = read<RegularTrigger>(fmt::format(R"({{"condition": {}}})", condition));
         trigger.Init();
@@ -141,7 +169,11 @@ TEST_F(Events, EachConditionWaitsForItsOwnHappening) {
         happening();
         EXPECT_TRUE(trigger.Check()) << condition;
     }
+}
 
+TEST_F(Events, AConditionThatMakesNoSenseLogsAndIsNotMet) {
+    startLevel(1);
+    Zoo::Instance->getObject("Wishes/MoreXP", true)->setParent(&Wishes::Instance->object());
     EXPECT_FALSE(read<RegularTrigger>(R"({"condition": "WishAppears", "text": "more["})").Check());
     EXPECT_FALSE(read<RegularTrigger>(R"({"condition": "TowerSold"})").Check());
     EXPECT_TRUE(logged("malformed pattern") && logged("Condition TowerSold is unsupported by RegularTrigger"));
@@ -173,6 +205,52 @@ TEST_F(Events, ActionsReachTheDisplayTheMapAndThePurse) {
     EXPECT_EQ(director.ui_events->childCount() + director.sskill_events->childCount(), 0);
     EXPECT_EQ(director.events->childCount(), 1);
     EXPECT_EQ(director.world_space_events->childCount(), 1);
+}
+
+TEST_F(Events, ActionsSwitchThingsOffAndOnAgain) {
+    startLevel(2);
+    Monitor& monitor = *Monitor::Instance;
+    const auto canCallWave = [] { return canTap(find("ingame_wave_start")); };
+    const auto islandChosen = [&] { return monitor.island_selected != Monitor::bad; };
+    const struct {
+        const char* action;
+        std::function<bool()> is_on;
+        bool turns_on;
+    } cases[] = {
+        {R"("Pause")", [] { return level().isPaused(); }, true},
+        {R"("Resume")", [] { return level().isPaused(); }, false},
+        {R"("ClearUIPanels")", islandChosen, false},
+        {R"("DisableMonitor", "_bool": false)", [&] { return monitor.is_active; }, false},
+        {R"("DisableMonitor")", [&] { return monitor.is_active; }, true},
+        {R"("EnableSpyGlass", "_bool": false)", [&] { return monitor.my_spyglass->isDisabledByEvent(); }, true},
+        {R"("DisableUIElement", "_name": "ingame_wave_start", "_bool": false)", canCallWave, false},
+        {R"("DisableUIElement", "_name": "ingame_wave_start")", canCallWave, true},
+        {R"("RemoveObject", "_name": "wave_count")", [] { return isShown("wave_count"); }, false},
+        {R"("RemoveObject", "_target": ["dreams_status"])", [] { return isShown("dreams_status"); }, false},
+    };
+    monitor.SetIslandDirectly("island_1");
+    for (const auto& [action, is_on, turns_on] : cases) {
+        EXPECT_NE(is_on(), turns_on) << action;
+        act(fmt::format(R"({{"_type": {}}})", action));
+        EXPECT_EQ(is_on(), turns_on) << action;
+    }
+}
+
+TEST_F(Events, AStoppedConditionHearsNothingAndOneBuiltInCodeCountsFromNow) {
+    startWith({pays_on_go});
+    const Ref<GameEvent> event = EventOverseer::Instance->concurrent_events.front();
+    event->KillMe();
+    report("go");
+    EXPECT_FALSE(event->triggers.front().Check());
+
+    level().TIME = 50;
+    event->triggers = {RegularTrigger(Condition::TIME, 2.0f)};
+    event->is_waiting = true;
+    event->RunEvent();
+    runFor(1);
+    EXPECT_EQ(level().dreams, 0);
+    runFor(2);
+    EXPECT_EQ(level().dreams, 1);
 }
 
 TEST_F(Events, ActionsThatNameNothingOnlyLog) {

@@ -51,7 +51,9 @@ TEST_F(Rewards, SalesCountFromTheSecondLevelOnAndStayWithTheirSlot) {
     EXPECT_FALSE(isEarned(HeroMobility));
     level().SetDreams(100);
     sellATower();
+    const float wishes_before = wishes();
     EXPECT_TRUE(isEarned(HeroMobility));
+    EXPECT_EQ(wishes(), wishes_before + 3);
     EXPECT_EQ(EagleEyes::Instance->ui_events->child(0)->name, "Tutorial/Rewards/HeroMobility");
     beatWave();
 
@@ -132,6 +134,22 @@ TEST_F(Rewards, AFlurryOfHitsIsCelebratedAgainAndAgainWithARisingGoal) {
     runFor(3);
     EXPECT_FALSE(hitWorth(11));
     EXPECT_TRUE(hitWorth(12));
+}
+
+TEST_F(Rewards, SomeFlurriesDropLoot) {
+    enterLevel(1);
+    beatWave();
+    struct Listener final : Tracked {
+    } listener;
+    int drops = 0;
+    RewardTrigger::onMakeWish.subscribe(&listener, [&](const std::vector<Wish>& /*loot*/, Vec3 /*place*/) { ++drops; });
+    constexpr int flurries = 12;
+    for (int i = 0; i < flurries; ++i) {
+        Body::onXpAdded(100 * moon().getWaveXpFactor(), {});
+        runFor(3.5f);
+    }
+    EXPECT_GT(drops, 0);
+    EXPECT_LT(drops, flurries);
 }
 
 TEST_F(Rewards, ALowGhostAndAnArmedPotionAreEachExplained) {

@@ -130,6 +130,8 @@ TEST_P(EveryView, TheHeroSkillsAndRewardsFit) {
     EagleEyes::Instance->rewards_scroll_driver->Toggle();
     click("reward_TransformFinisher");
     look("rewards");
+    click("reward_HeroMobility");
+    look("rewards_longest_gift");
 }
 
 TEST_P(EveryView, TheTowerCardLeavesItsTowerInSight) {

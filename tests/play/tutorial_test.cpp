@@ -239,6 +239,12 @@ protected:
         if (!shown) return;
         const Rect card = shown->card->worldRect();
         EXPECT_TRUE(Camera::view().contains(card.min) && Camera::view().contains(card.max));
+        for (const char* offer : {"build_sensible_tower", "build_airy_tower", "build_vexing_tower"}) {
+            if (!isShown(offer)) continue;
+            const Rect price = find(offer + std::string("/price")).worldRect();
+            EXPECT_FALSE(card.overlaps(find(offer).worldRect()) || card.overlaps(price)) << offer;
+            EXPECT_FALSE(shown->arrow->activeSelf() && price.contains(shown->arrow->worldRect().centre())) << offer;
+        }
         if (!shown->shownTarget()) return;
         EXPECT_FALSE(card.overlaps(shown->ring->worldRect()));
         EXPECT_TRUE(Camera::view().contains(shown->ring->position2D()));
@@ -248,8 +254,10 @@ protected:
         for (const std::string& file : Resources::list("templates/" + folder)) {
             const std::string name = file.substr(file.rfind('/') + 1);
             if (name.ends_with("floaty")) continue;
-            GameAction{._type = ActionType::RemoveEventObjects, ._bool = false}.Do("test");
-            GameAction{._type = ActionType::SSkillPanel, ._name = folder + "/" + name}.Do("test");
+            GameAction clear(ActionType::RemoveEventObjects);
+            clear.setBool(false);
+            clear.Do("test");
+            GameAction(ActionType::SSkillPanel, "", folder + "/" + name, 0, true).Do("test");
             runFor(0.3f);
             look(name);
         }

@@ -10,6 +10,7 @@
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "flow/zoo.h"
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
@@ -51,9 +52,9 @@ void GameAction::Do(const std::string& event_name) const {
         Log::error(event_name + " " + enumName(_type) + " gameAction has an unsupported ActionType\n");
         return;
     }
-    const Ref<Peripheral> level = Peripheral::Instance;
-    const Ref<EagleEyes> director = EagleEyes::Instance;
-    if (!level || !director || !Zoo::Instance) return;
+    const Ref<Peripheral> level = manager<Peripheral>();
+    const Ref<EagleEyes> director = manager<EagleEyes>();
+    if (!level || !director || !manager<Zoo>()) return;
 
     using enum ActionType;
     switch (_type) {
@@ -145,7 +146,7 @@ void GameAction::setFilter() const {
 }
 
 void GameAction::steerMap() const {
-    const Ref<Monitor> monitor = Monitor::Instance;
+    const Ref<Monitor> monitor = manager<Monitor>();
     if (!monitor) return;
     if (_type == ActionType::DisableMonitor) monitor->is_active = _bool;
     if (_type == ActionType::EnableSpyGlass) monitor->my_spyglass->DisableByEvent(!_bool);
@@ -193,8 +194,8 @@ void GameAction::enableReward(const std::string& event_name) const {
     const RewardType type = enumFromName<RewardType>(_text).value_or(RewardType::Null);
     if (type == RewardType::Null) {
         Log::error(event_name + " RewardType gameAction has an invalid rewardType( " + _text + ")\n");
-    } else if (RewardOverseer::RewardInstance) {
-        RewardOverseer::RewardInstance->EnableReward(type);
+    } else if (const Ref<RewardOverseer> overseer = manager(RewardOverseer::RewardInstance)) {
+        overseer->EnableReward(type);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/events/action_type.h"
@@ -22,6 +23,17 @@ public:
     bool _bool = true;
     /// Objects by name, since a map's own come into being only when its scene starts.
     std::vector<std::string> _target;
+
+    GameAction() = default;
+    explicit GameAction(ActionType type) : _type(type) {}
+    GameAction(ActionType type, std::string text, std::string name, float number, bool flag)
+        : _type(type), _name(std::move(name)), _text(std::move(text)), _number(number), _bool(flag) {}
+
+    void setActionType(ActionType type) { _type = type; }
+    void setName(std::string name) { _name = std::move(name); }
+    void setText(std::string text) { _text = std::move(text); }
+    void setNumber(float number) { _number = number; }
+    void setBool(bool flag) { _bool = flag; }
 
     /// Performs it at once, for the event of that name.
     void Do(const std::string& event_name) const;

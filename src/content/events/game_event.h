@@ -36,6 +36,12 @@ public:
     bool reward = false;
     std::shared_ptr<Reward> my_reward;
 
+    void setName(std::string name) { my_name = std::move(name); }
+    void setTimeDelay(float seconds) { time_delay = seconds; }
+    void AddAction(GameAction action) { actions.push_back(std::move(action)); }
+    /// Appends a blank action of that kind, for the caller to fill in.
+    GameAction& AddAction(ActionType type) { return actions.emplace_back(type); }
+
     /// Starts it, if it is armed.
     void RunEvent();
     /// Stops it where it is.
@@ -56,7 +62,8 @@ private:
     void releaseTriggers();
 
     DESCRIBE_FIELDS(GameEvent, (), my_name, triggers, reward_trigger, kill_trigger, actions, time_delay, check_interval,
-                    is_waiting, is_intralevel, is_concurrent, is_recurring, do_on_replay, is_blocking, reward, my_reward)
+                    is_waiting, is_intralevel, is_concurrent, is_recurring, do_on_replay, is_blocking, reward,
+                    my_reward)
 };
 
 }  // namespace ombrevale

@@ -49,15 +49,11 @@ void Newcomers::onCreate() {
         const Ref<GameEvent> event = Scene::create("meet_" + kinds[i], &object())->add<GameEvent>();
         event->is_concurrent = event->is_waiting = true;
         event->triggers = not_before;
+        event->triggers.emplace_back(Condition::PlacedToy, kinds[i]);
 
-        RegularTrigger& sighting = event->triggers.emplace_back();
-        sighting.condition = Condition::PlacedToy;
-        sighting.text = kinds[i];
-
-        GameAction& description = event->actions.emplace_back();
-        description._type = ActionType::EnemyDescription;
-        description._text = kinds[i];
-        description._number = static_cast<float>(i % badge_rows);
+        GameAction& description = event->AddAction(ActionType::EnemyDescription);
+        description.setText(kinds[i]);
+        description.setNumber(static_cast<float>(i % badge_rows));
         get<EventOverseer>()->concurrent_events.push_back(event);
     }
 }

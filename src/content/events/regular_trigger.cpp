@@ -26,6 +26,10 @@
 namespace ombrevale {
 namespace {
 
+float levelClock() {
+    return Peripheral::Instance ? Peripheral::Instance->TIME : 0;
+}
+
 Ref<LevelList> levelList() {
     return Central::Instance ? Central::Instance->level_list : nullptr;
 }
@@ -40,6 +44,20 @@ std::string withoutSerialNumber(const std::string& name) {
 }
 
 }  // namespace
+
+RegularTrigger::RegularTrigger(Condition kind, std::string wanted, float amount) {
+    condition = kind;
+    text = std::move(wanted);
+    number = amount;
+    RegularTrigger::Init();
+}
+
+RegularTrigger::RegularTrigger(Condition kind, TimeName time) : RegularTrigger(kind, "") {
+    my_timename = time;
+}
+
+RegularTrigger::RegularTrigger(Condition kind, float amount)
+    : RegularTrigger(kind, "", kind == Condition::TIME ? levelClock() + amount : amount) {}
 
 bool RegularTrigger::supports(Condition kind) {
     using enum Condition;
@@ -56,7 +74,7 @@ void RegularTrigger::Init() {
 
     using enum Condition;
     switch (condition) {
-        case TIMEInterval: init_number = Peripheral::Instance ? Peripheral::Instance->TIME : 0; break;
+        case TIMEInterval: init_number = levelClock(); break;
         case Selected:
             Peripheral::onSelected.subscribe(this, &RegularTrigger::onSelected);
             Island_Button::onSelected.subscribe(this, &RegularTrigger::onSelected);

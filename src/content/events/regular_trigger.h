@@ -20,6 +20,13 @@ class RegularTrigger final : public Trigger {
 public:
     float default_delay = 0.15f;  ///< The longest that a TIMEInterval waits.
 
+    RegularTrigger() = default;
+    // One that is built in code watches the game at once.
+    RegularTrigger(Condition kind, std::string wanted, float amount = 0);
+    RegularTrigger(Condition kind, TimeName time);
+    /// For TIME, `amount` is a delay from now.
+    RegularTrigger(Condition kind, float amount);
+
     void Init() override;
     void DisableMe() override;
     /// A blank condition, which as a kill condition stands for none.

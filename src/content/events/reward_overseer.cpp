@@ -3,6 +3,7 @@
 #include "content/events/game_event.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
+#include "flow/util/manager.h"
 #include "stats/unit_stats.h"
 #include "stats/wishes/inventory.h"
 
@@ -18,6 +19,14 @@ std::shared_ptr<Reward> findReward(const std::vector<Ref<GameEvent>>& events, T 
         return RewardOverseer::isReward(*event) && (*event->my_reward).*field == value;
     });
     return found == events.rend() ? nullptr : (*found)->my_reward;
+}
+
+void giveGift(RewardType type) {
+    if (type == RewardType::Determined && manager<Peripheral>()) {
+        Peripheral::Instance->my_inventory->AddWish(WishType::Sensible, wishes_for_determination, 1);
+    } else if (type == RewardType::Modulator && manager<Central>()) {
+        Central::Instance->getToy("modulator")->is_unlocked = true;
+    }
 }
 
 }  // namespace
@@ -52,11 +61,7 @@ void RewardOverseer::EnableReward(RewardType type) {
     }
     if (earned->unlocked) return;
 
-    if (type == RewardType::Determined) {
-        Peripheral::Instance->my_inventory->AddWish(WishType::Sensible, wishes_for_determination, 1);
-    } else if (type == RewardType::Modulator) {
-        Central::Instance->getToy("modulator")->is_unlocked = true;
-    }
+    giveGift(type);
     earned->unlocked = true;
     onRewardEnabled(type, earned->effect_type);
 }

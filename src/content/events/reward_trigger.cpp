@@ -9,6 +9,7 @@
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "flow/util/get.h"
+#include "flow/util/manager.h"
 #include "flow/zoo.h"
 #include "monsters/body.h"
 #include "platform/core/random.h"
@@ -135,7 +136,7 @@ void RewardTrigger::onUpgrade(EffectType type, int /*id*/, int lvl) {
 }
 
 void RewardTrigger::onXpAdded(float xp, Vec3 pos) {
-    if (xp <= 0 || !my_reward || !Ok()) return;
+    if (xp <= 0 || !my_reward || !Ok() || !manager<Moon>()) return;
     const float xp_per_monster = Moon::Instance->getWaveXpFactor();
     if (xp_per_monster <= 0) return;  // An infinite count could not be saved.
     count(xp / xp_per_monster);

@@ -1,7 +1,5 @@
 #include "controls/rewards/reward_button.h"
 
-#include <stdexcept>
-
 #include "controls/rewards/reward_list_toy_button_driver.h"
 #include "platform/core/log.h"
 #include "screens/eagle_eyes.h"
@@ -28,7 +26,7 @@ void RewardButton::SetSelectedToy(bool set) {
 }
 
 void RewardButton::Reset() {
-    throw std::logic_error("Resetting a reward button is not implemented");
+    Log::error("The reward button " + object().name + " cannot be reset");
 }
 
 }  // namespace ombrevale

@@ -20,7 +20,7 @@ public:
     void OnInput();
     void showEarned(bool earned) { setShown(locked_mark, !earned); }
     void SetSelectedToy(bool set) override;
-    /// Not supported: it throws.
+    /// An error, which changes nothing: only its list deselects an entry.
     void Reset() override;
 
     DESCRIBE_FIELDS(RewardButton, (UIButton), reward_type, driver, locked_mark)
