@@ -42,6 +42,9 @@ class Run:
         script = ASSETS / "autoplay" / f"{LEVELS[self.level]}_{self.difficulty.lower()}.json"
         return json.loads(script.read_text())["towers"]
 
+    def heroes(self) -> list[dict]:
+        return [order for order in self.own_towers() if order["toy_id"]["toy_type"] == "Hero"]
+
     def day_islands(self) -> list[str]:
         """Those on which its own script builds, in that order, and then the rest."""
         layers = json.loads((ASSETS / "maps" / f"{LEVELS[self.level]}.tmj").read_text())["layers"]
@@ -68,7 +71,7 @@ def careless(run: Run) -> list[dict]:
     dice = random.Random(run.seed)
     islands = run.day_islands()
     islands = dice.sample(sorted(islands), len(islands))
-    orders = [{**order, "island": islands.pop()} for order in run.own_towers() if order["toy_id"]["toy_type"] == "Hero"]
+    orders = [{**order, "island": islands.pop()} for order in run.heroes()]
     for island in islands:
         kind = dice.choice(list(BRANCHES))
         orders.append(build_order(island, kind, dice.choice(BRANCHES[kind])))
@@ -76,7 +79,13 @@ def careless(run: Run) -> list[dict]:
 
 
 def only(kind: str) -> Player:
-    return lambda run: [build_order(island, kind, BRANCHES[kind][0]) for island in run.day_islands()]
+    """Places the heroes as the script does, and then towers of one kind."""
+    def player(run: Run) -> list[dict]:
+        taken = [order["island"] for order in run.heroes()]
+        free = [island for island in run.day_islands() if island not in taken]
+        return run.heroes() + [build_order(island, kind, BRANCHES[kind][0]) for island in free]
+
+    return player
 
 
 def play(game: Path, run: Run, player: Player = scripted, assets: Path = ASSETS) -> dict:
@@ -150,11 +159,9 @@ def measure(game: Path, levels: list[int], seeds: int, jobs: int) -> None:
                          mean(won(own), "game_seconds", 60), f"{len(won(other))}/{seeds}", mean(other, "health")])
     print_table(["Level", "Difficulty", "Script wins", "Health left", "Minutes", "Careless wins", "Health left"], rows)
 
-    rows = []
-    for level in levels:
-        by_kind = [series(level, "Normal", only(kind)) for kind in BRANCHES]
-        rows.append([level] + [f"{mean(reports, 'waves')} / {mean(reports, 'health')}" for reports in by_kind])
-    print_table(["Level"] + [f"Only {kind}: waves / health" for kind in BRANCHES], rows)
+    rows = [[level] + [mean(series(level, "Insane", only(kind)), "health") for kind in BRANCHES]
+            for level in levels if level > 0]
+    print_table(["Level"] + [f"Only {kind}" for kind in BRANCHES], rows)
 
 
 def main() -> int:
