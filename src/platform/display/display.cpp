@@ -8,6 +8,13 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/input_field.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics drivers loaded. What an unloaded one held would count as leaked, with no name to suppress it by.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace ombrevale {
 namespace {
 
