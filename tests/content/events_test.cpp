@@ -55,12 +55,11 @@ protected:
     static void report(const std::string& label) { Button_Event::onButtonClicked("", label); }
 };
 
-constexpr const char* pays_on_go = R"("triggers": [{"condition": "Click", "text": "go"}],
+const std::string pays_on_go = R"("triggers": [{"condition": "Click", "text": "go"}],
                                       "actions": [{"_type": "AddDream", "_number": 1}])";
 
 TEST_F(Events, AKilledEventDoesNothingAndARecurringOneRunsOnceAReport) {
-    startWith({std::string(R"("kill_trigger": {"condition": "Resume"}, )") + pays_on_go,
-               std::string(R"("is_recurring": true, )") + pays_on_go,
+    startWith({R"("kill_trigger": {"condition": "Resume"}, )" + pays_on_go, R"("is_recurring": true, )" + pays_on_go,
                R"("is_recurring": true)"});  // It never waits, and must not hang the frame.
     for (const float paid : {1.0f, 2.0f, 3.0f}) {
         report("go");
@@ -70,7 +69,7 @@ TEST_F(Events, AKilledEventDoesNothingAndARecurringOneRunsOnceAReport) {
 }
 
 TEST_F(Events, BlockingActionsTakeTurnsEvenInAPause) {
-    const std::string blocking = std::string(R"("is_blocking": true, )") + pays_on_go;
+    const std::string blocking = R"("is_blocking": true, )" + pays_on_go;
     startWith({blocking, blocking});
     level().Pause(true);
     report("go");
