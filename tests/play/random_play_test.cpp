@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "content/events/event_overseer.h"
 #include "devtools/level_run.h"
 #include "devtools/replay/csv_parser.h"
 #include "flow/central.h"
@@ -147,6 +148,8 @@ void RandomPlay::launch() {
 }
 
 void RandomPlay::help(const Temper& temper) {
+    // The tutorial counts on its tower earning one upgrade in the first wave, and on the player buying it.
+    if (central().current_lvl == 0 && moon().current_wave <= 1 && !EventOverseer::Instance->ingame_finished) return;
     if (temper.gifts && chance(0.03f)) {
         constexpr WishType wishes[] = {WishType::Sensible, WishType::MoreXP, WishType::MoreDamage, WishType::MoreDreams,
                                        WishType::MoreHealth};
@@ -199,7 +202,9 @@ std::string RandomPlay::deadEnd(const RandomPlayer& player, const Temper& temper
     if (player.fruitlessTries() > longest_search) return "Nothing can be tapped";
     const GameState state = central().state;
     if (state == GameState::Loading && inputs_at_stage_ > longest_load) return "The load does not end";
-    if ((state != GameState::InGame || temper.shield) && inputs_at_stage_ > longest_wave) {
+    // The balancing panel can play one wave over and over.
+    const bool must_move_on = state != GameState::InGame || (temper.shield && !options.developer);
+    if (must_move_on && inputs_at_stage_ > longest_wave) {
         return fmt::format("Stuck in {}, wave {}", enumName(state), moon().current_wave);
     }
     for (const Ref<HitMe>& monster : state == GameState::InGame ? monsters() : std::vector<Ref<HitMe>>{}) {

@@ -23,10 +23,13 @@ constexpr float appeal_of_the_new = 12;
 
 /// By the start of a control's name.
 constexpr std::pair<std::string_view, float> appeals[] = {
-    {"start_wave", 3}, {"build_", 2},        {"drag_", 1.5f},       {"play_level", 8},   {"level_", 2},
-    {"card", 4},       {"sell", 0.2f},       {"open_share", 0.02f}, {"title_", 0.2f},    {"open_feedback", 0.1f},
-    {"delete", 0.1f},  {"lost_quit", 0.2f},  {"pause", 0.3f},       {"fast_forward", 2}, {"skill_", 3},
-    {"learn_", 2},     {"upgrade_skill", 4}, {"take_skill", 3},
+    {"start_wave", 3},   {"build_", 2},           {"drag_", 1.5f},
+    {"play_level", 8},   {"level_", 2},           {"card", 4},
+    {"sell", 0.2f},      {"open_share", 0.02f},   {"take_snapshot", 0.02f},
+    {"title_", 0.2f},    {"open_feedback", 0.1f}, {"delete", 0.1f},
+    {"lost_quit", 0.2f}, {"pause", 0.3f},         {"fast_forward", 2},
+    {"skill_", 3},       {"learn_", 2},           {"upgrade_skill", 4},
+    {"take_skill", 3},
 };
 
 bool takesPointer(const Object& object) {
