@@ -1,5 +1,7 @@
 #include "content/levels/init_level.h"
 
+#include <algorithm>
+
 #include "flow/util/enum_util.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
