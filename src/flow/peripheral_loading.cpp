@@ -101,6 +101,8 @@ bool Peripheral::Load(const Level& level) {
 }
 
 void Peripheral::LoadBasicMidLevelState(const SaveState& saver) {
+    // The cleared map's towers and monsters went back to their pools, so the weapons, hero points, counters and
+    // selection that named them go too; the restore below builds them again.
     resetLevel();
     ChangeTime(TimeScale::Normal);
     Moon::Instance->rewind();

@@ -58,6 +58,7 @@ bool PlagueSummoner::Fire() {
 std::vector<int> PlagueSummoner::pickSlots(int count) {
     const MyArray<HitMe>& targets = Peripheral::Instance->targets;
     std::vector<int> chosen;
+    // Only live monsters are taken, also when the tries run out: a zone hung on a dying one rides it into the pool.
     for (int redraws = 0; std::ssize(chosen) < count && redraws <= redraw_budget;) {
         const int slot = Random::integer(0, targets.max_count);
         if (targets[slot] && targets[slot]->isAlive() && !already_selected(chosen, slot)) {

@@ -69,6 +69,7 @@ void Firearm::onUpgrade(EffectType type, int id, int /*level*/) {
         case EffectType::Owl: CheckIfOwl(); break;
         case EffectType::Range: updateRange(); break;
         case EffectType::ReloadTime:
+            // A bought reload upgrade must show at once, not only after some other skill makes the weapon look again.
             updateReloadTime();
             CheckIfRapidFireSkill();
             if (area_effector) area_effector->updatePulseTiming();
