@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "content/catalogues/level_mod.h"
@@ -58,10 +60,18 @@ protected:
 const std::string pays_on_go = R"("triggers": [{"condition": "Click", "text": "go"}],
                                       "actions": [{"_type": "AddDream", "_number": 1}])";
 
-TEST_F(Events, AKilledEventDoesNothingAndARecurringOneRunsOnceAReport) {
+TEST_F(Events, AKilledConcurrentEventReportsAndRunsOnAndARecurringOneRunsOnceAReport) {
+    struct Listener final : Tracked {
+        std::vector<std::string> reported;
+    } listener;
+    std::vector<std::string>& reported = listener.reported;
+    GameEvent::onEventComplete.subscribe(&listener, [&](const std::string& name, bool) { reported.push_back(name); });
     startWith({R"("kill_trigger": {"condition": "Resume"}, )" + pays_on_go, R"("is_recurring": true, )" + pays_on_go,
                R"("is_recurring": true)"});  // It never waits, and must not hang the frame.
-    for (const float paid : {1.0f, 2.0f, 3.0f}) {
+    runFor(0.5f);
+    EXPECT_EQ(std::ranges::count(reported, "e0"), 1);  // Killed, and not yet done.
+    EXPECT_FALSE(EventOverseer::Instance->concurrent_events.front()->is_waiting);
+    for (const float paid : {2.0f, 3.0f, 4.0f}) {  // The killed one pays once too.
         report("go");
         runFor(0.5f);
         EXPECT_EQ(level().dreams, paid);

@@ -36,11 +36,12 @@ Routine GameEvent::WaitForStart() {
 
     if (!conditions.empty()) {
         while (!isItsState()) co_await WaitForRealSeconds{check_interval};
+        // An early end only reports: the overseer drops a sequential event on that report, while a
+        // concurrent one, which nothing drops, goes on to wait for its conditions.
         if (!kill_trigger.isEmpty() && kill_trigger.Check()) {
-            releaseTriggers();
             is_waiting = false;
             onEventComplete(name(), reward);
-            co_return;
+            co_await WaitForNextFrame{};
         }
     }
     for (Trigger* condition : conditions) {
