@@ -29,6 +29,7 @@ void Mobile_Toy_Button::OnMyOwnClick() {
 void Mobile_Toy_Button::build() {
     const Ref<Island_Button> island = driver->selected_island;
     if (island) island->selected_toy = content;
+    // A build that the island refuses, say for want of dreams, must not sound like one that stands.
     playClick(island && island->DoAThing() ? ClickType::Success : ClickType::Error);
     Monitor::Instance->SetMainSignal(false);
     driver->ResetSelected();

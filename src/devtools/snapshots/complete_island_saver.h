@@ -12,6 +12,8 @@ namespace ombrevale {
 class Rune;
 
 /// A tower in a developer snapshot: unlike a saved game, it holds the whole rune.
+///
+/// The rune is the tower's own and keeps its identifier: looking at a level must not change it.
 struct CompleteToySaver {
     std::string toy_name;
     float ammo = -1;

@@ -25,6 +25,7 @@ void MyKestrio::ShareScreenshot() {
     ShareNativeImage(Terms::has(ShareText) ? Terms::get(ShareText) : ShareText);
 }
 
+// The text goes out as it is: whatever files lie about, a share sheet must not carry them off the machine.
 void MyKestrio::ShareNativeImage(const std::string& shareText) const {
     if (createdTexture.empty()) return;
     const std::string file = Files::dataFolder() + "/" + ScreenshotName;
