@@ -33,6 +33,7 @@ std::string getWishLabel(WishType type) {
 
 std::string getName(EffectType type) {
     using enum EffectType;
+    // Critical and WishCatcher have names of their own too: a tower's skill list must not read "NOT TRANSLATED".
     constexpr EffectType named[] = {Teleport, Fear,      Range,    RapidFire, Laser, Weaken,    DOT,      Sparkles,
                                     Renew,    Architect, Calamity, Owl,       Swarm, AirAttack, Frost,    EMP,
                                     Bees,     Transform, Plague,   Diffuse,   Focus, Meteor,    Critical, WishCatcher};
