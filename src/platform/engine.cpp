@@ -85,6 +85,7 @@ void Engine::step(float real_seconds) {
     if (!options_.headless) display_->pollEvents();
     runPhysicsSteps();
     Canvas::followCamera();
+    scheduler_->startNewcomers();  // Even in a frame without a physics step, a pressed component has started.
     pointer_->dispatch();
     scheduler_->runFrameSteps();
     scheduler_->runDueTasks();

@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include "platform/core/strings.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/platform_test.h"
@@ -23,6 +24,53 @@ protected:
         return object;
     }
 };
+
+Routine noteEachWait(Ref<Probe> probe) {
+    probe->note("began");
+    co_await WaitForNextFrame{};
+    probe->note("routine");
+    co_await WaitForEndOfFrame{};
+    probe->note("end-of-frame");
+}
+
+TEST_F(PhysicsTest, AFrameRunsItsStepsInOrderAndAPauseStopsOnlyThePhysics) {
+    const std::string frame =
+        "shot.start shot.fixed shot.touch shot.down shot.update shot.routine shot.repeat shot.late "
+        "shot.end-of-frame shot.disable shot.destroy";
+    for (const float scale : {1.0f, 0.0f}) {
+        start();
+        Time::setScale(scale);
+        ball("monster", 12, {0.3f, 0}).get<Probe>()->journaled = {"nothing"};
+        Object& shot = ball("shot", 26, {});
+        const Ref<Probe> probe = shot.get<Probe>();
+        probe->journaled = split(frame, ' ');
+        for (std::string& callback : probe->journaled) callback.erase(0, callback.find('.') + 1);
+        probe->journaled.emplace_back("began");
+        probe->when_updated = [&] { shot.destroy(); };
+
+        probe->startRoutine(noteEachWait(probe));
+        EXPECT_EQ(takeJournal(), "shot.began");
+        probe->repeat([&] { probe->note("repeat"); }, 0, 0);
+        press({});
+        EXPECT_EQ(takeJournal(), scale > 0 ? frame : replaceAll(frame, "shot.fixed shot.touch ", "")) << scale;
+    }
+}
+
+TEST_F(PhysicsTest, TheSolverKeepsTheGamesMassThroughChangesOfShape) {
+    Object& monster = build(R"({'layer': 12, 'RigidBody': {'mass': 4}, 'CircleCollider': {'radius': 0.2},
+        'children': {'shield': {'layer': 12, 'CircleCollider': {'radius': 0.5}}}})");
+    const Ref<RigidBody> body = monster.get<RigidBody>();
+    step();
+    for (const bool shielded : {false, true}) {
+        monster.find("shield")->setActive(shielded);
+        step();
+        body->setVelocity({});
+        body->addForce({400, 0});
+        step();
+        EXPECT_NEAR(body->velocity().x, 2, 1e-4) << shielded;
+        EXPECT_EQ(body->velocity().y, 0);
+    }
+}
 
 TEST_F(PhysicsTest, AForceAtActivationActsForOneStepAndAReusedBodyStartsAtRest) {
     Object& shot = ball("shot", 26, {});

@@ -14,6 +14,8 @@ class Scheduler {
 public:
     /// Has a newly enabled component started, and stepped from the next round of steps on.
     void enlist(Component& component);
+    /// Calls `onStart` on the newly enabled components. Each round of steps does so first.
+    void startNewcomers();
 
     void runFixedSteps() { run(lists_[0]); }
     void runFrameSteps() { run(lists_[1]); }
@@ -49,7 +51,6 @@ private:
     };
 
     void run(StepList& list);
-    void startNewcomers();
     Task& add(Component& owner, unsigned epoch);
     Task* find(TaskId id) const;
     static bool isLive(const Task& task);
