@@ -84,6 +84,15 @@ TEST_F(SceneTest, WaitsAndRepeatsFollowTheirClocksAndEndWithDeactivation) {
     EXPECT_EQ(takeJournal(), "a.game");
     EXPECT_EQ(probe->number, 102);
 
+    Time::setScale(0);
+    probe->setEnabled(false);
+    probe->startRoutine(waitAndNote(probe, 0, false));
+    EXPECT_EQ(takeJournal(), "");
+    step();
+    EXPECT_EQ(takeJournal(), "a.game");
+    probe->setEnabled(true);
+    Time::setScale(5);
+
     probe->startRoutine(waitAndNote(probe, 0, true));
     probe->object().setActive(false);
     probe->startRoutine(waitAndNote(probe, 0, true));
@@ -91,6 +100,16 @@ TEST_F(SceneTest, WaitsAndRepeatsFollowTheirClocksAndEndWithDeactivation) {
     step(5);
     EXPECT_EQ(takeJournal(), "");
     EXPECT_EQ(probe->number, 102);
+}
+
+TEST_F(SceneTest, ALongFrameCountsAsATenthOfASecond) {
+    build("{'name': 'a', 'Probe': {'journaled': ['fixed']}}");
+    step();
+    takeJournal();
+    const float real = Time::real();
+    engine->step(3);
+    EXPECT_FLOAT_EQ(Time::real() - real, Engine::longest_frame);
+    EXPECT_EQ(takeJournal(), "a.fixed a.fixed a.fixed a.fixed a.fixed");
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsCallbackOrRoutine) {
@@ -129,6 +148,12 @@ TEST_F(SceneTest, EventsCallASnapshotAndForgetDeadSubscribers) {
         event(value);
     }
     EXPECT_EQ(counter.number, 7);
+
+    // What the last game subscribed is over with it, even where the subscriber lives on.
+    event.subscribe(&first, [&](int /*depth*/) { calls += 'c'; });
+    start();
+    event(1);
+    EXPECT_EQ(calls, "ab");
 }
 
 TEST_F(SceneTest, ASceneLoadWaitsWhileHeldAndEmptiesReferencesToWhatItReplaces) {
@@ -162,7 +187,9 @@ TEST_F(SceneTest, PosesFollowParentsAndLayoutAndSurviveReparenting) {
     panel.setSize({6, 2});
     EXPECT_EQ(corner.size(), Vec2(4, 1));
 
-    corner.setParent(&build("{'position': [-3, 1], 'scale': 4}"));
+    Object& frame = build("{'position': [-3, 1], 'scale': 4, 'children': {'first': {}}}");
+    corner.setParent(&frame);
+    EXPECT_EQ(corner.siblingIndex(), 1);
     EXPECT_LT(distance(corner.position2D(), {8, -4}), 1e-5f);
     EXPECT_FLOAT_EQ(corner.rotation(), 80);
     EXPECT_EQ(corner.worldScale(), Vec3(-2, 2, 1));

@@ -5,6 +5,8 @@
 namespace ombrevale {
 namespace {
 
+std::uint64_t ended_engines = 0;
+
 std::vector<std::function<void()>>& resets() {
     static std::vector<std::function<void()>> all;
     return all;
@@ -18,6 +20,11 @@ void resetWithEngine(std::function<void()> reset) {
 
 void resetEngineLocals() {
     for (const auto& reset : resets()) reset();
+    ++ended_engines;
+}
+
+std::uint64_t endedEngines() {
+    return ended_engines;
 }
 
 }  // namespace ombrevale

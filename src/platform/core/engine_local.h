@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -9,6 +10,8 @@ namespace ombrevale {
 void resetWithEngine(std::function<void()> reset);
 /// Called by the engine, last of all.
 void resetEngineLocals();
+/// How many engines have ended: whatever was set up under an earlier count belongs to a game that is over.
+std::uint64_t endedEngines();
 
 /// A static value that returns to its first state when the engine ends, so that one process can run many games.
 ///

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/engine_local.h"
 #include "platform/core/log.h"
 #include "platform/core/ref.h"
 
@@ -15,8 +16,8 @@ namespace ombrevale {
 /// A multicast notification: `onWaveEnd.subscribe(this, &Sun::waveEnded)`, raised as `onWaveEnd(wave)`.
 ///
 /// Raising calls a snapshot of the handlers in subscription order, and is re-entrant. Subscribing twice calls twice;
-/// unsubscribing takes one. A subscription ends with its subscriber, but goes on while that is merely inactive.
-/// An exception ends only the handler that threw it.
+/// unsubscribing takes one. A subscription ends with its subscriber, but goes on while that is merely inactive, and
+/// every subscription ends with the engine. An exception ends only the handler that threw it.
 template <class... Args>
 class Event {
 public:
@@ -51,7 +52,7 @@ public:
 
     void operator()(Args... args) const {
         const auto snapshot = handlers_;
-        if (!snapshot) return;
+        if (!snapshot || game_ != endedEngines()) return;
         for (const auto& handler : *snapshot) {
             if (handler->lifetime.alive()) guarded("In an event handler", [&] { handler->call(args...); });
         }
@@ -75,8 +76,9 @@ private:
         return key;
     }
 
+    /// A subscriber that outlives its game (a record held elsewhere) must not hear the next one.
     Handlers living() const {
-        Handlers kept = handlers_ ? *handlers_ : Handlers{};
+        Handlers kept = handlers_ && game_ == endedEngines() ? *handlers_ : Handlers{};
         std::erase_if(kept, [](const auto& handler) { return !handler->lifetime.alive(); });
         return kept;
     }
@@ -85,9 +87,11 @@ private:
         Handlers all = living();
         all.push_back(std::make_shared<Handler>(std::move(handler)));
         handlers_ = std::make_shared<Handlers>(std::move(all));
+        game_ = endedEngines();
     }
 
     std::shared_ptr<const Handlers> handlers_;
+    std::uint64_t game_ = 0;  ///< The count of ended engines when the handlers were subscribed.
 };
 
 }  // namespace ombrevale
