@@ -83,6 +83,8 @@ TEST(Numbers, RoundConvertAndPrintAsFloats) {
     EXPECT_EQ(toText(0.1f + 0.2f) + ' ' + toText(40) + ' ' + toText(1 / 3.0f), "0.3 40 0.3333333");
     EXPECT_EQ(toFileText(40) + ' ' + toFileText(1e-5f) + ' ' + toFileText(1 / 3.0f), "40.0 1E-05 0.33333334");
     EXPECT_FALSE(parseFloat("nan") || parseFloat("1,5") || parseInt("1.0") || parseInt(""));
+    EXPECT_EQ(Vec2().normalized(), Vec2());
+    EXPECT_EQ(lerp(2, 4, 1.5f) + lerp(2, 4, -1), 6);
     EXPECT_EQ(firstCharacters("a한é𝄞z", 4), "a한é𝄞");
 }
 

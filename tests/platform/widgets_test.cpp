@@ -1,5 +1,6 @@
 #include "platform/drawing/camera.h"
 #include "platform/drawing/particle_system.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/platform_test.h"
 #include "platform/system/screen.h"
 #include "platform/widgets/canvas.h"
@@ -76,6 +77,21 @@ TEST_F(WidgetsTest, ParticlesLastTheirDurationWithoutBeingDrawn) {
     EXPECT_TRUE(puff.isPlaying());
     runFor(0.04f);
     EXPECT_FALSE(puff.isPlaying());
+}
+
+TEST_F(WidgetsTest, ABodyIsDrawnBetweenItsLastTwoSteps) {
+    Object& ball = build("{'size': 0.5, 'RigidBody': {}, 'Image': {'color': '#ff0000'}}");
+    ball.get<RigidBody>()->setVelocity({10, 0});
+    step();
+    ASSERT_FLOAT_EQ(ball.position().x, 0.2f);
+    Bitmap picture = Screen::capture();
+    EXPECT_EQ(seenAt(picture, {-0.2f, 0}), Color(1, 0, 0));
+    EXPECT_EQ(seenAt(picture, {0.4f, 0}), Color::black());
+
+    engine->step(Engine::virtual_frame / 2);
+    picture = Screen::capture();
+    EXPECT_EQ(seenAt(picture, {-0.2f, 0}), Color::black());
+    EXPECT_EQ(seenAt(picture, {0.3f, 0}), Color(1, 0, 0));
 }
 
 TEST_F(WidgetsTest, TheScreenShowsDepthAlphaAdditionAndTheCanvasOnTop) {
