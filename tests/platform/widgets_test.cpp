@@ -4,6 +4,7 @@
 #include "platform/platform_test.h"
 #include "platform/system/screen.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/text.h"
 
@@ -43,6 +44,7 @@ TEST_F(WidgetsTest, ControlsRunTheirBoundOperationsUnlessShielded) {
     build("{'position': [5, 5], 'Camera': {'half_height': 9}}");
     canvas.get<CanvasGroup>()->interactable = false;
     step();
+    EXPECT_EQ(canvas.size(), Vec2(20, 11.25f));
     tap("button");
     EXPECT_EQ(canvas.get<Probe>()->number, 0);
     canvas.get<CanvasGroup>()->interactable = true;
@@ -94,14 +96,19 @@ TEST_F(WidgetsTest, ABodyIsDrawnBetweenItsLastTwoSteps) {
     EXPECT_EQ(seenAt(picture, {0.3f, 0}), Color(1, 0, 0));
 }
 
-TEST_F(WidgetsTest, TheScreenShowsDepthAlphaAdditionAndTheCanvasOnTop) {
+TEST_F(WidgetsTest, TheScreenShowsDepthChildOrderBlendingAndTheCanvasOnTop) {
     build(R"({'children': {
         'near': {'position': [0, 0, 2], 'size': 2, 'Image': {'color': '#ff0000'}},
         'far': {'position': [0, 0, 1], 'size': [12, 2], 'Image': {'color': '#0000ff'}},
         'beam': {'LineRenderer': {'points': [[3, -2], [3, 2]], 'width': 1, 'color': '#00ff00', 'additive': true, 'order': 1}},
         'canvas': {'position': [0, 0, -5], 'Canvas': {}, 'CanvasGroup': {'alpha': 0.5}, 'children': {
             'veil': {'position': [-3, 0], 'size': 2, 'Image': {'color': '#ff0000'}},
-            'word': {'position': [0, 4], 'Text': {'text': '■', 'size': 2, 'font': 'Bold'}}}}}})");
+            'word': {'position': [0, 4], 'Text': {'text': '■', 'size': 2, 'font': 'Bold'}}}},
+        'panel': {'Canvas': {'order': 1}, 'children': {
+            'back': {'position': [6, -3, 1], 'size': 2, 'Image': {'color': '#00ff00'}},
+            'front': {'position': [6, -3], 'size': 1, 'Image': {'color': '#808080', 'tints_children': true},
+                'children': {'glow': {'size': 1, 'Image': {}}}}}}}})");
+    find("glow").get<Image>()->color = Color(2, 0, 0);
     const Bitmap picture = Screen::capture();
     ASSERT_FALSE(picture.empty());
     EXPECT_EQ(seenAt(picture, {0, 0}), Color(1, 0, 0));
@@ -109,6 +116,8 @@ TEST_F(WidgetsTest, TheScreenShowsDepthAlphaAdditionAndTheCanvasOnTop) {
     EXPECT_EQ(seenAt(picture, {-3, 0}), Color(0.5f, 0, 0.5f));
     EXPECT_EQ(seenAt(picture, {0, 4}), Color(0.5f, 0.5f, 0.5f));
     EXPECT_EQ(seenAt(picture, {0, -4}), Color::black());
+    EXPECT_EQ(seenAt(picture, {6, -3}), Color(1, 0, 0));
+    EXPECT_EQ(seenAt(picture, {6.75f, -3}), Color(0, 1, 0));
 }
 
 }  // namespace
