@@ -11,6 +11,7 @@
 #include "monsters/hit_me.h"
 #include "monsters/pathfinding/waypoint_multi_pathfinder.h"
 #include "platform/core/time.h"
+#include "platform/system/screen.h"
 #include "stats/runes/rune.h"
 #include "stats/wishes/inventory.h"
 #include "stats/wishes/variable_stat.h"
@@ -125,19 +126,26 @@ TEST_F(Battle, StandsStillThroughALongPause) {
 }
 
 TEST_F(Battle, OneSeedGivesOneOutcome) {
-    const auto fight = [this](std::uint64_t seed, const std::string& folder) {
+    const auto fight = [this](std::uint64_t seed, const std::string& folder, bool drawn = false) {
         options.seed = seed;
         options.data_folder += folder;
         towers.clear();
         boot();
         startLevel(1);
         defend();
-        play(TimeScale::Fast, [] { return moon().current_wave == 2 && level().monstersOnField() == 2; });
+        play(TimeScale::Fast, [drawn] {
+            if (drawn && Time::frame() % 10 == 0) {
+                EXPECT_FALSE(Screen::capture().empty());
+            }
+            return moon().current_wave == 2 && level().monstersOnField() == 2;
+        });
         return outcome();
     };
     const std::string first = fight(7, "a");
     EXPECT_EQ(fight(7, "b"), first);
     EXPECT_NE(fight(8, "c"), first);
+    // Drawing changes nothing that the game can see.
+    EXPECT_EQ(fight(7, "d", true), first);
 }
 
 TEST_F(Battle, LeavesNothingToTheNextLevel) {
