@@ -44,6 +44,8 @@ TEST_F(SceneTest, CallbacksComeInOrderAndFollowTheHierarchy) {
     const int life = a.life();
     a.get<Probe>()->setEnabled(false);
     a.setActive(false);
+    EXPECT_TRUE(a.find("b")->activeSelf() && !a.find("b")->activeInHierarchy());
+    EXPECT_EQ(a.childCount(), 2);
     a.setActive(true);
     a.get<Probe>()->setEnabled(true);
     EXPECT_EQ(takeJournal(), "a.disable b.disable b.enable a.enable");

@@ -81,6 +81,27 @@ TEST_F(WidgetsTest, ParticlesLastTheirDurationWithoutBeingDrawn) {
     EXPECT_FALSE(puff.isPlaying());
 }
 
+TEST_F(WidgetsTest, ParticlesPauseRestartAndStopWithTheirChildren) {
+    const std::string system = "'ParticleSystem': {'duration': 0.5, 'loop': false}";
+    Object& object = build("{" + system + ", 'children': {'sparks': {" + system + "}}}");
+    ParticleSystem& puff = *object.get<ParticleSystem>();
+    const ParticleSystem& sparks = *object.find("sparks")->get<ParticleSystem>();
+    runFor(0.2f);
+    puff.pause();
+    runFor(1);
+    EXPECT_FALSE(sparks.isPlaying());
+    puff.play();
+    runFor(0.28f);
+    EXPECT_TRUE(puff.isPlaying() && sparks.isPlaying());
+    runFor(0.04f);
+    EXPECT_FALSE(puff.isPlaying() || sparks.isPlaying());
+
+    puff.restart();
+    EXPECT_TRUE(sparks.isPlaying());
+    puff.stop(true);
+    EXPECT_FALSE(sparks.isPlaying());
+}
+
 TEST_F(WidgetsTest, ABodyIsDrawnBetweenItsLastTwoSteps) {
     Object& ball = build("{'size': 0.5, 'RigidBody': {}, 'Image': {'color': '#ff0000'}}");
     ball.get<RigidBody>()->setVelocity({10, 0});
