@@ -40,15 +40,16 @@ private:
     void onChildrenChanged() override;
 };
 
-/// Keeps its object only when it is meant for players' devices.
+/// Keeps its object only when it is meant for players' devices, such as a designer's guide in a template.
 class EnableInEditorOrNot final : public Component {
 public:
+    bool enable_in_editor = false;  ///< Says what the guide is for; the running game does not read it.
     bool enable_in_device = false;
 
 private:
     void onStart() override { object().setActive(enable_in_device); }
 
-    DESCRIBE_FIELDS(EnableInEditorOrNot, (), enable_in_device)
+    DESCRIBE_FIELDS(EnableInEditorOrNot, (), enable_in_editor, enable_in_device)
 };
 
 }  // namespace ombrevale
