@@ -16,18 +16,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Registered on purpose, yet placed by no scene or template.
+/// Registered, yet placed by no scene or template, each for the reason given.
 const std::set<std::string, std::less<>> unplaced_on_purpose = {
-    "Bouncy",          // Its setup takes a collider and a lifetime that only code could give, and nothing calls it.
-    "PropRetired",     // Left behind by older scenes: no fields and no behaviour.
-    "TweenerRetired",  // The same.
+    // Nothing in the game uses these.
+    "Bouncy",              // Nothing calls its setup, which only code could give a collider and a lifetime.
+    "GameSaver",           // Nothing calls it, and nothing writes it to a file.
+    "HitMeStatus",         // Kept in the model; the monsters' health bar is HitMeStatusBar.
+    "Meter",               // No operation of the game draws it.
+    "MyInputField",        // No operation of the game gives it a callback to forward to.
+    "ScreenshotHelper",    // It has no operations.
+    "Stat_Change_Floaty",  // No part of the game shows a signed change with it.
+    "Stun",                // The older slow, which no part of the game adds.
+    // Effects that the game's pools reissue are started once, so these would retire only a first issue; and no
+    // holder in the game is sent extra children to throw away. Every short-lived effect ends by its own timer.
+    "SignalRetired",
+    "Junk",
+    // Placed as its subclass, the difficulty button.
+    "MySelectable",
+    // Made by code: a fake player for each script of the autoplay command, and a node for each waypoint of a map.
+    "FakePlayer",
+    "WaypointNode",
 };
 
 /// The keys of an object that are no component.
 bool isPropertyKey(std::string_view key) {
     static const std::set<std::string, std::less<>> properties = {
-        "name",   "active", "tag",    "layer",  "position", "rotation",   "scale",
-        "size",   "stretch", "anchor", "pivot", "template", "parameters", "comment",
+        "name", "active",  "tag",    "layer", "position", "rotation",   "scale",
+        "size", "stretch", "anchor", "pivot", "template", "parameters", "comment",
     };
     return properties.contains(key);
 }

@@ -1,5 +1,8 @@
 #include "controls/controls_test.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "controls/runes/mini_toy_button_driver.h"
 #include "controls/runes/toy_button.h"
 #include "controls/runes/toy_button_driver.h"
@@ -7,6 +10,7 @@
 #include "platform/data/json.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "screens/selection/range_indicator.h"
@@ -16,6 +20,8 @@
 
 namespace ombrevale {
 namespace {
+
+using testing::HasSubstr;
 
 class TowerPanel : public ControlsTest {
 protected:
@@ -182,6 +188,64 @@ TEST_F(TowerPanel, ASingleTowersPanelMarksUpgradesAndListsFigures) {
     driver.toggleInfo();
     EXPECT_NE(textOf(panel->find("force")->path()), "");
     EXPECT_FALSE(panel->find("fear")->activeSelf());
+}
+
+/// The developer's card under each tower, which `--dev` shows.
+class TowerCard : public TowerPanel {
+protected:
+    static Object& part(const Toy& tower, std::string_view path) {
+        return *tower.object().find("tower_card")->find(path);
+    }
+    static std::string figure(const Toy& tower, std::string_view skill) {
+        return part(tower, fmt::format("figures/rows/{}/value", skill)).get<Text>()->text;
+    }
+};
+
+TEST_F(TowerCard, ShowsTheLevelThenTheSkillsThatCanBeLearntAndTheFigures) {
+    options.developer = true;
+    startLateLevel();
+    Toy& tower = buildVeteran("vexing_tower");
+    Object& card = *tower.object().find("tower_card");
+    ASSERT_TRUE(card.activeInHierarchy());
+    EXPECT_EQ(card.get<Toy_Button_Driver>()->parent.get(), &tower);
+
+    // The card's buttons are the card's own: a tap on one does not open the tower's panel.
+    tap(part(tower, "status/open_skills"));
+    EXPECT_FALSE(isShown("vexing_page"));
+    EXPECT_FALSE(part(tower, "status").activeSelf());
+    for (const char* skill : {"Range", "Focus", "Fear", "Critical", "RapidFire", "DOT"}) {
+        EXPECT_TRUE(part(tower, fmt::format("skills/row/{}", skill)).activeInHierarchy()) << skill;
+    }
+    EXPECT_TRUE(part(tower, "skills/ready").activeInHierarchy());
+
+    // Closing the page draws the level bar, a tenth of its width for each level.
+    tower.rune->level = 4;
+    tap(part(tower, "skills/close"));
+    EXPECT_TRUE(part(tower, "status").activeInHierarchy());
+    EXPECT_FLOAT_EQ(part(tower, "status/level").size().x, 0.4f);
+
+    // Without dreams nothing can be learnt now.
+    Peripheral::Instance->addDreams(-dreams(), {}, false);
+    tap(part(tower, "status/open_skills"));
+    EXPECT_FALSE(part(tower, "skills/ready").activeSelf());
+    tap(part(tower, "skills/close"));
+
+    tap(part(tower, "status/open_figures"));
+    EXPECT_TRUE(part(tower, "figures").activeInHierarchy());
+    EXPECT_THAT(figure(tower, "VexingForce"), HasSubstr("damage"));
+    EXPECT_NE(figure(tower, "Range"), "");
+    for (const char* absent : {"Force", "Magic"}) {
+        EXPECT_FALSE(part(tower, fmt::format("figures/rows/{}", absent)).activeSelf()) << absent;
+    }
+    tap(part(tower, "figures/close"));
+    EXPECT_FALSE(part(tower, "figures").activeSelf());
+}
+
+TEST_F(TowerCard, IsHiddenFromPlayers) {
+    startLateLevel();
+    for (const char* kind : {"sensible_tower", "airy_tower"}) {
+        EXPECT_FALSE(build(kind).object().find("tower_card")->activeInHierarchy()) << kind;
+    }
 }
 
 }  // namespace
