@@ -27,9 +27,11 @@ const std::set<std::string, std::less<>> unplaced_on_purpose = {
     "ScreenshotHelper",    // It has no operations.
     "Stat_Change_Floaty",  // No part of the game shows a signed change with it.
     "Stun",                // The older slow, which no part of the game adds.
-    // Effects that the game's pools reissue are started once, so these would retire only a first issue; and no
-    // holder in the game is sent extra children to throw away. Every short-lived effect ends by its own timer.
+    // It acts when it starts, and a pooled effect starts once, so it would retire only the first issue; the game's
+    // short-lived effects end by their own timers.
     "SignalRetired",
+    // No holder is handed children to throw away: what the game moves under another object is pooled or kept by an
+    // owner, and destroying it would pull it from under them.
     "Junk",
     // Placed as its subclass, the difficulty button.
     "MySelectable",
