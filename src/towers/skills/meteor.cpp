@@ -30,22 +30,11 @@ void Meteor::Activate(const StatBit& skill) {
     my_firearm = heroFirearm(RuneType::Sensible);
     stats = bundleOf(RuneType::Sensible, {fixedSkill(EffectType::Force, values.at(Damage)),
                                           fixedSkill(EffectType::Stun, values.at(StunStrength))});
-    lava_life = values.at(Duration);
-    lava_size = values.at(Size);
-    arm(skill);
+    armZone(skill, values.at(Duration), values.at(Size));
 }
 
-void Meteor::cast(Vec2 tap) {
-    Fire(tap);
-    spend(EffectType::Meteor);
-}
-
-void Meteor::Fire(Vec2 tap) {
-    if (const Ref<Lava> zone = makeZone(meteor_lava, EffectType::Meteor, {tap, 0}, lava_size, lava_life)) {
-        zone->SetFactor(1);
-        for (HitMe* victim : zone->GetVictims()) throwClear(*victim, tap);
-        report(EffectType::Meteor, tap);
-    }
+void Meteor::land(Lava& zone, Vec2 tap) {
+    for (HitMe* victim : zone.GetVictims()) throwClear(*victim, tap);
 }
 
 }  // namespace ombrevale

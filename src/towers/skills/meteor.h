@@ -2,27 +2,24 @@
 
 #include <string>
 
-#include "towers/skills/map_skill.h"
+#include "towers/skills/tap_zone_skill.h"
 
 namespace ombrevale {
 
 /// The Meteor skill: hurts and stuns the monsters around the tap, and throws them clear.
-class Meteor final : public MapSkill {
+class Meteor final : public TapZoneSkill {
 public:
     std::string meteor_lava;
 
-    Meteor() : MapSkill("Meteor", true) {}
+    Meteor() : TapZoneSkill("Meteor", EffectType::Meteor) {}
 
     void Activate(const StatBit& skill) override;
 
 private:
-    void cast(Vec2 tap) override;
-    void Fire(Vec2 tap);
+    const std::string& zoneKey() const override { return meteor_lava; }
+    void land(Lava& zone, Vec2 tap) override;
 
-    float lava_life = 0;
-    float lava_size = 0;
-
-    DESCRIBE_FIELDS(Meteor, (MapSkill), meteor_lava)
+    DESCRIBE_FIELDS(Meteor, (TapZoneSkill), meteor_lava)
 };
 
 }  // namespace ombrevale

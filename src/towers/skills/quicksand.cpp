@@ -1,7 +1,6 @@
 #include "towers/skills/quicksand.h"
 
 #include "stats/skills/fixed_skills.h"
-#include "towers/weapons/lava.h"
 
 namespace ombrevale {
 
@@ -17,21 +16,7 @@ void Quicksand::Activate(const StatBit& skill) {
                      {fixedSkill(EffectType::Speed, values.at(Slow), EffectSubType::Freeze),
                       fixedSkill(EffectType::Force, values.at(Damage))},
                      3);
-    lava_life = values.at(Duration);
-    lava_size = values.at(Size);
-    arm(skill);
-}
-
-void Quicksand::cast(Vec2 tap) {
-    Fire(tap);
-    spend(EffectType::Frost);
-}
-
-void Quicksand::Fire(Vec2 tap) {
-    if (const Ref<Lava> zone = makeZone(attack_lava, EffectType::Frost, {tap, 0}, lava_size, lava_life)) {
-        zone->SetFactor(1);
-        report(EffectType::Frost, tap);
-    }
+    armZone(skill, values.at(Duration), values.at(Size));
 }
 
 }  // namespace ombrevale

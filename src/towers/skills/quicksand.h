@@ -2,27 +2,23 @@
 
 #include <string>
 
-#include "towers/skills/map_skill.h"
+#include "towers/skills/tap_zone_skill.h"
 
 namespace ombrevale {
 
 /// The Frost skill: a zone at the tap that slows, freezes and hurts.
-class Quicksand final : public MapSkill {
+class Quicksand final : public TapZoneSkill {
 public:
     std::string attack_lava;
 
-    Quicksand() : MapSkill("Quicksand", true) {}
+    Quicksand() : TapZoneSkill("Quicksand", EffectType::Frost) {}
 
     void Activate(const StatBit& skill) override;
 
 private:
-    void cast(Vec2 tap) override;
-    void Fire(Vec2 tap);
+    const std::string& zoneKey() const override { return attack_lava; }
 
-    float lava_life = 0;
-    float lava_size = 0;
-
-    DESCRIBE_FIELDS(Quicksand, (MapSkill), attack_lava)
+    DESCRIBE_FIELDS(Quicksand, (TapZoneSkill), attack_lava)
 };
 
 }  // namespace ombrevale
