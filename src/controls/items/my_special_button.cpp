@@ -2,12 +2,11 @@
 
 #include "content/catalogues/asset_visual_store.h"
 #include "controls/items/info_box.h"
-#include "controls/selection_events.h"
 #include "controls/widget_parts.h"
+#include "flow/peripheral.h"
 #include "flow/util/get.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
-#include "screens/eagle_eyes.h"
 #include "stats/my_float.h"
 #include "stats/skills/skill_master.h"
 #include "stats/skills/special_skill.h"
@@ -15,18 +14,6 @@
 #include "stats/wishes/inventory.h"
 
 namespace ombrevale {
-
-void MySpecialButton::onStart() {
-    hearSelections(this);
-}
-
-void MySpecialButton::onSelected(SelectedType type, const std::string& n) {
-    if (type != SelectedType::InteractiveSkill || n != object().name) SetSelectedToy(false);
-}
-
-void MySpecialButton::OnClick() {
-    if (!EagleEyes::blocks("MySpecialButton", "")) OnInput();
-}
 
 void MySpecialButton::OnInput() {
     if (!enabled()) {
@@ -58,8 +45,7 @@ void MySpecialButton::SetSelectedToy(bool set) {
 }
 
 void MySpecialButton::SetInteractable(bool set) {
-    interactable = set;
-    if (my_button) my_button->interactable = set;
+    ItemButton::SetInteractable(set);
     current_timer_ = stale_dial;
 }
 

@@ -2,33 +2,28 @@
 
 #include <string>
 
-#include "controls/buttons/ui_button.h"
-#include "flow/selected_type.h"
+#include "controls/items/item_button.h"
 #include "platform/core/event.h"
 
 namespace ombrevale {
 
-class Button;
 class Image;
 class SpecialSkill;
 
-/// The button of one special skill, with its recharge dial. The skill is armed exactly while it is selected.
-class MySpecialButton final : public UIButton {
+/// The button of one special skill, with its recharge dial. The skill is armed exactly while it is selected. Castle
+/// skills have no info box.
+class MySpecialButton final : public ItemButton {
 public:
     /// Raised with the skill's effect and its first number.
     static inline Event<const std::string&, const std::string&> onButtonClicked;
 
-    Ref<Button> my_button;
-    bool selected = false;
-    bool interactable = false;
     Ref<SpecialSkill> my_special;
-    Ref<Object> info_box;  ///< Castle skills have none.
     Ref<Image> timer_image;
 
-    void OnClick();
-    void OnInput();
+    MySpecialButton() : ItemButton("MySpecialButton", SelectedType::InteractiveSkill) {}
+
+    void OnInput() override;
     void DoStuff();
-    void onSelected(SelectedType type, const std::string& n);
 
     void SetSelectedToy(bool set) override;
     void SetInteractable(bool set) override;
@@ -42,13 +37,11 @@ public:
 private:
     static constexpr int stale_dial = -1;
 
-    void onStart() override;
-
     void dropSelection();
 
     int current_timer_ = stale_dial;  ///< The whole seconds that the dial shows.
 
-    DESCRIBE_FIELDS(MySpecialButton, (UIButton), my_button, my_special, timer_image)
+    DESCRIBE_FIELDS(MySpecialButton, (ItemButton), my_special, timer_image)
 };
 
 }  // namespace ombrevale

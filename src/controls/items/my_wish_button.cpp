@@ -2,37 +2,24 @@
 
 #include "content/catalogues/item_store.h"
 #include "controls/items/info_box.h"
-#include "controls/selection_events.h"
 #include "controls/widget_parts.h"
+#include "flow/peripheral.h"
 #include "flow/util/get.h"
 #include "flow/util/show.h"
 #include "flow/zoo.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
-#include "screens/eagle_eyes.h"
 #include "screens/texts/get_text.h"
 #include "stats/wishes/inventory.h"
 #include "stats/wishes/wish.h"
 
 namespace ombrevale {
 
-void MyWishButton::onStart() {
-    hearSelections(this);
-}
-
 // The marker, the info box and a boost's dial are hung on the button as they come, and would cover its count.
 void MyWishButton::lateUpdate() {
     if (!count_text) return;
     Object& badge = *count_text->object().parent();
     if (badge.parent() == &object()) badge.setSiblingIndex(object().childCount() - 1);
-}
-
-void MyWishButton::onSelected(SelectedType type, const std::string& n) {
-    if (type != SelectedType::Wish || n != object().name) SetSelectedToy(false);
-}
-
-void MyWishButton::OnClick() {
-    if (!EagleEyes::blocks("MyWishButton", "")) OnInput();
 }
 
 void MyWishButton::OnInput() {
@@ -73,11 +60,6 @@ void MyWishButton::SetSelectedToy(bool set) {
     selected = set;
     if (set && my_wish) updateInfoBoxLabel(my_wish->type);
     setShown(info_box, set);
-}
-
-void MyWishButton::SetInteractable(bool set) {
-    interactable = set;
-    my_button->interactable = set;
 }
 
 void MyWishButton::SetWish(std::shared_ptr<Wish> w) {

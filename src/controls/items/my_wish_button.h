@@ -3,38 +3,32 @@
 #include <memory>
 #include <string>
 
-#include "controls/buttons/ui_button.h"
-#include "flow/selected_type.h"
+#include "controls/items/item_button.h"
 #include "platform/core/event.h"
 #include "stats/wish_type.h"
 
 namespace ombrevale {
 
-class Button;
 class Text;
 struct Wish;
 
-/// A slot of the inventory: shows a stack of potions. A first tap selects it, a second drinks one.
-class MyWishButton final : public UIButton {
+/// A slot of the inventory: shows a stack of potions. A first tap selects it, a second drinks one. It is not
+/// interactable while the slot is free.
+class MyWishButton final : public ItemButton {
 public:
     /// Raised with the kind and the strength of the wish.
     static inline Event<const std::string&, const std::string&> onButtonClicked;
 
     std::shared_ptr<Wish> my_wish;  ///< The inventory's own record.
-    Ref<Button> my_button;
-    bool selected = false;
     int count = 0;
-    bool interactable = false;  ///< False while the slot is free.
-    Ref<Object> info_box;
     Ref<Text> count_text;
 
-    void OnClick();
-    void OnInput();
+    MyWishButton() : ItemButton("MyWishButton", SelectedType::Wish) {}
+
+    void OnInput() override;
     void DoStuff();
-    void onSelected(SelectedType type, const std::string& n);
 
     void SetSelectedToy(bool set) override;
-    void SetInteractable(bool set) override;
     /// None frees the slot.
     void SetWish(std::shared_ptr<Wish> w);
     void setCount(int by, bool abs);
@@ -43,10 +37,9 @@ public:
     void updateInfoBoxLabel(WishType type);
 
 private:
-    void onStart() override;
     void lateUpdate() override;
 
-    DESCRIBE_FIELDS(MyWishButton, (UIButton), my_button, count_text)
+    DESCRIBE_FIELDS(MyWishButton, (ItemButton), count_text)
 };
 
 }  // namespace ombrevale
