@@ -6,6 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/data/resources.h"
+#include "screens/selection/monitor.h"
+#include "towers/island_button.h"
 
 namespace ombrevale {
 namespace {
@@ -59,6 +61,25 @@ protected:
         EXPECT_TRUE(takeFault("") || survived);
         writeAsset(file, soundAsset(file));
     }
+
+    /// Selects every tower that the level starts with, which opens its panel, and plays on.
+    void tapTowers(const std::string& file, const std::string& text) {
+        writeAsset(file, text);
+        int tapped = 0;
+        const bool survived = guarded("The game", [&] {
+            if (!enter(level_index)) return;
+            for (const auto& [name, island] : Monitor::Instance->islands) {
+                if (!island->my_toy) continue;
+                island->OnInput(true);
+                runFor(0.1f);
+                ++tapped;
+            }
+            playOn();
+        });
+        EXPECT_GT(tapped, 0) << "the premade game has no tower to select";
+        EXPECT_TRUE(takeFault("") || survived);
+        writeAsset(file, soundAsset(file));
+    }
 };
 
 TEST_F(DamagedAssets, LevelDefinitionsPlayOrAreRefusedByName) {
@@ -90,6 +111,12 @@ TEST_F(DamagedAssets, ThatOnceCrashedOrHungNoLongerDo) {
     const std::string pools = "templates/Managers/Zoo.json";
     attempt(withEvery(soundAsset(pools), "count", "2147483647"),
             [&](const std::string& text) { buildAndRun(pools, text); });
+    // A laser without its beam leaves the hero's tower half made, with a rune that has no skills yet, and the
+    // tower's panel once read them through nothing.
+    const std::string tower = "templates/Toys/sensible_tower.json";
+    const std::string beamless = replaceAll(soundAsset(tower), R"(, "line_renderer": "./beam")", "");
+    ASSERT_NE(beamless, soundAsset(tower));
+    attempt(beamless, [&](const std::string& text) { tapTowers(tower, text); });
 }
 
 TEST_F(DamagedAssets, OldLinesAreReadAsFarAsTheyGo) {
