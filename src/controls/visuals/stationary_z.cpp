@@ -14,9 +14,8 @@ void StationaryZ::Init(bool simple) {
 void StationaryZ::SetZ(float offset) {
     if (y_range <= 0) Init(true);
     if (y_range <= 0) return;
-    const Vec2 place = position2D();
-    const float z = (Z_upper + Z_lower) / 2 - (Z_upper - Z_lower) * (place.y / y_range) / 2 + offset;
-    object().setPosition(Vec3{place, z});
+    const float height = position2D().y;
+    object().setDepth((Z_upper + Z_lower) / 2 - (Z_upper - Z_lower) * (height / y_range) / 2 + offset);
 }
 
 void DynamicZ::update() {

@@ -1,6 +1,7 @@
 #include "platform/scene/object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/strings.h"
 #include "platform/engine.h"
@@ -152,6 +153,12 @@ void Object::setPosition(Vec3 position) {
         Vec3{outer.toLocal(position.xy()) - anchorOffset(), unscaled(position.z - outer.position.z, outer.scale.z)});
 }
 
+void Object::setDepth(float z) {
+    const float outer_z = parent_ ? parent_->pose().position.z : 0;
+    const float outer_scale = parent_ ? parent_->pose().scale.z : 1;
+    setLocalPosition(Vec3{local_.position.xy(), unscaled(z - outer_z, outer_scale)});
+}
+
 void Object::setRotation(float degrees) {
     if (!parent_) return setLocalRotation(degrees);
     const Pose& outer = parent_->pose();
@@ -220,6 +227,7 @@ void Object::refreshPose() const {
         return;
     }
     const Pose& outer = parent_->pose();
+    parent_->fresh_child_ = true;
     const float handedness = outer.scale.x * outer.scale.y < 0 ? -1 : 1;  // A mirror reverses turns.
     pose_.position = {outer.toWorld(local_.position.xy() + anchorOffset()),
                       outer.position.z + local_.position.z * outer.scale.z};
@@ -234,9 +242,11 @@ void Object::poseChanged() {
 }
 
 void Object::markPoseStale() {
-    // Below a stale object all are stale already, since refreshing one refreshes its ancestors.
+    // Below a stale object all are stale already, since refreshing one refreshes its ancestors. A monster's many
+    // hidden pictures are never read, so their poses stay stale and are not visited each time it moves.
     if (pose_stale_) return;
     pose_stale_ = true;
+    if (!std::exchange(fresh_child_, false)) return;
     for (Object* child : children_) child->markPoseStale();
 }
 

@@ -121,6 +121,8 @@ public:
     void setPosition(Vec3 position);
     /// Keeps the depth.
     void setPosition(Vec2 position) { setPosition(Vec3{position, pose().position.z}); }
+    /// Sets the depth in the world and leaves the local x and y exactly as they are.
+    void setDepth(float z);
     /// Degrees, counter-clockwise.
     float rotation() const { return pose().rotation; }
     void setRotation(float degrees);
@@ -170,6 +172,7 @@ private:
 
     mutable Pose pose_;
     mutable bool pose_stale_ = true;
+    mutable bool fresh_child_ = false;  ///< Some child has refreshed its pose since this one was last marked stale.
     bool active_self_ = false;
     bool active_in_hierarchy_ = false;
     bool persistent_ = false;

@@ -77,6 +77,7 @@ TaskId Scheduler::repeat(Component& owner, std::function<void()> call, float del
     task.call = std::move(call);
     task.due = Time::preciseNow() + static_cast<double>(delay > 0 ? delay : 0);
     task.period = period;
+    enqueue(task);
     return {task.id};
 }
 
@@ -99,11 +100,22 @@ bool Scheduler::isLive(const Task& task) {
     return !task.ended && owner && task.epoch == (task.call ? owner->repeat_epoch_ : owner->routine_epoch_);
 }
 
+void Scheduler::enqueue(Task& task) {
+    if (!task.call && task.state.wait == RoutineState::Wait::EndOfFrame) {
+        end_of_frame_.push_back(&task);
+        return;
+    }
+    Queue& queue = !task.call && task.state.wait == RoutineState::Wait::RealTime ? real_time_ : game_time_;
+    queue.push_back({task.due, task.id, &task});
+    std::ranges::push_heap(queue, std::greater{});
+}
+
 void Scheduler::resume(Task& task) {
     task.state.resume_at.resume();
     if (!task.routine.handle_.done()) {
         task.due = clockFor(task.state.wait) + static_cast<double>(task.state.seconds > 0 ? task.state.seconds : 0);
         task.waiting_since_frame = Time::frame();
+        enqueue(task);
         return;
     }
     task.ended = true;
@@ -125,27 +137,67 @@ void Scheduler::callWhileDue(Task& task) {
             task.owner->reportFailure(failure);
         }
     }
+    if (isLive(task)) enqueue(task);
+}
+
+/// Moves what is due from the queue to `due_`. A routine that began waiting in this frame waits for the next one.
+void Scheduler::takeDue(Queue& queue, double now) {
+    too_early_.clear();
+    while (!queue.empty() && queue.front().due <= now + clock_slack) {
+        Task* task = queue.front().task;
+        std::ranges::pop_heap(queue, std::greater{});
+        queue.pop_back();
+        if (!isLive(*task)) continue;
+        if (!task->call && task->waiting_since_frame >= Time::frame()) {
+            too_early_.push_back(task);
+        } else {
+            due_.push_back(task);
+        }
+    }
+    for (Task* task : too_early_) enqueue(*task);
+}
+
+void Scheduler::dropEndedTasks() {
+    const auto ended = [](const auto& waiting) { return !isLive(*waiting.task); };
+    for (Queue* queue : {&game_time_, &real_time_}) {
+        std::erase_if(*queue, ended);
+        std::ranges::make_heap(*queue, std::greater{});
+    }
+    std::erase_if(end_of_frame_, [](const Task* task) { return !isLive(*task); });
+    std::erase_if(tasks_, [](const auto& task) { return !isLive(*task); });
 }
 
 void Scheduler::runDueTasks() {
+    // Ended tasks cost nothing where they are, so they are let go now and then rather than every frame.
+    constexpr int rounds_between_clean_ups = 16;
     startNewcomers();
-    std::erase_if(tasks_, [](const auto& task) { return !isLive(*task); });
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
-        Task& task = *tasks_[i];
+    due_.clear();
+    if (++rounds_since_clean_up_ >= rounds_between_clean_ups) {
+        rounds_since_clean_up_ = 0;
+        dropEndedTasks();
+    }
+    takeDue(game_time_, Time::preciseNow());
+    takeDue(real_time_, Time::preciseReal());
+    // In the order they began, as if every task were looked at in turn.
+    std::ranges::sort(due_, {}, &Task::id);
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        Task& task = *due_[i];
         if (task.call) {
             callWhileDue(task);
-        } else if (task.state.wait != RoutineState::Wait::EndOfFrame && task.waiting_since_frame < Time::frame() &&
-                   task.due <= clockFor(task.state.wait) + clock_slack && isLive(task)) {
+        } else if (isLive(task)) {
             resume(task);
         }
     }
 }
 
 void Scheduler::runEndOfFrameWaits() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
-        Task& task = *tasks_[i];
-        if (task.state.wait == RoutineState::Wait::EndOfFrame && isLive(task)) resume(task);
+    // Whatever waits for the end of the frame again waits for the next one's.
+    ending_frame_.swap(end_of_frame_);
+    std::ranges::sort(ending_frame_, {}, &Task::id);
+    for (Task* task : ending_frame_) {
+        if (isLive(*task)) resume(*task);
     }
+    ending_frame_.clear();
 }
 
 }  // namespace ombrevale

@@ -50,12 +50,24 @@ private:
         float period = 0;
     };
 
+    /// A task in a queue of those waiting for a clock, soonest first.
+    struct Waiting {
+        double due;
+        std::uint64_t id;
+        Task* task;
+        bool operator>(const Waiting& other) const { return due != other.due ? due > other.due : id > other.id; }
+    };
+    using Queue = std::vector<Waiting>;
+
     void run(StepList& list);
     Task& add(Component& owner, unsigned epoch);
     Task* find(TaskId id) const;
     static bool isLive(const Task& task);
-    static void resume(Task& task);
-    static void callWhileDue(Task& task);
+    void resume(Task& task);
+    void enqueue(Task& task);
+    void takeDue(Queue& queue, double now);
+    void callWhileDue(Task& task);
+    void dropEndedTasks();
 
     std::array<StepList, 3> lists_{{{Component::FixedStep, &Component::fixedUpdate},
                                     {Component::FrameStep, &Component::update},
@@ -64,6 +76,16 @@ private:
     /// In the order they began. Only `runDueTasks` removes any, so a running frame is never freed.
     std::vector<std::unique_ptr<Task>> tasks_;
     std::uint64_t last_task_ = 0;
+    /// Every suspended task is in one of these, so that a frame looks only at those that are due. Ended ones linger
+    /// until they come up or the next clean-up.
+    Queue game_time_;
+    Queue real_time_;
+    std::vector<Task*> end_of_frame_;
+    /// Kept between frames only for their room.
+    std::vector<Task*> due_;
+    std::vector<Task*> too_early_;
+    std::vector<Task*> ending_frame_;
+    int rounds_since_clean_up_ = 0;
 };
 
 }  // namespace ombrevale
