@@ -8,19 +8,22 @@
 namespace ombrevale {
 
 /// A live monster's identity: its label, its wave and its age.
+///
+/// The age is read off the game clock rather than counted up each frame: hundreds of monsters would each cost a step,
+/// and the towers, which only compare ages, see the same order.
 class DogTag final : public Component {
 public:
-    float my_time = 0;  ///< Game seconds since it was set up.
     std::string my_name;
     int wave = 0;
 
-    void Init() { my_time = 0; }
+    /// Its age starts from now.
+    void Init() { born_ = Time::preciseNow(); }
     [[nodiscard]] const std::string& getLabel() const { return my_name; }
-    /// The age, by which towers tell the oldest monster from the newest.
-    [[nodiscard]] float getID() const { return my_time; }
+    /// The age in game seconds, by which towers tell the oldest monster from the newest.
+    [[nodiscard]] float getID() const { return static_cast<float>(Time::preciseNow() - born_); }
 
 private:
-    void update() override { my_time += Time::delta(); }
+    double born_ = 0;
 };
 
 }  // namespace ombrevale

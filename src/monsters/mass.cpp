@@ -41,7 +41,8 @@ void Mass::SetPosition(Vec3 status_bar_location) {
 float Mass::Init(SkillValues stats) {
     my_time = 0;
     lifetime = stats[RegrowthDelay];
-    is_active = lifetime > 0;
+    is_active = false;
+    if (lifetime > 0) setActive(true);
 
     float damage = stats[Damage] / Get::damage_scale;
     if (damage > 0) damage *= damageBoost();

@@ -111,7 +111,12 @@ TransformedProperties Converter::recordProperties() const {
 void Converter::ChangeMe(bool revert) {
     HitMe& monster = *my_hitme;
     SetTransformSparkles();
-    is_active = am_transformed = monster.am_transformed = !revert;
+    am_transformed = monster.am_transformed = !revert;
+    if (revert) {
+        is_active = false;
+    } else {
+        setActive(true);
+    }
 
     monster.setInitMass(revert ? before.hp : percent_stat * before.hp);
     if (!revert) {

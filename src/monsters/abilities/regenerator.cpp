@@ -44,7 +44,7 @@ void Regenerator::Init(HitMe& monster, SkillValues stats, RegeneratorType whom, 
     if (!is_active || done_for_good) {
         period = never;
         rate = Get::getRegeneratorModRate(Get::regenerator_repeat_rate, stats[Amount], duration);
-        is_active = true;
+        setActive(true);
         done_for_good = false;
     } else if (Lava* fire = my_lava.running()) {
         fire->lifespan = duration;

@@ -30,7 +30,7 @@ float WishCatcher::Init(HitMe& monster, SkillValues stats) {
     monster.EnableVisuals(MonsterType::Wishful, lifetime);
     if (is_active) return percent_increase;
 
-    is_active = true;
+    setActive(true);
     my_hitme = &monster;
     monster_life_ = monster.object().life();
     original_wish_list = CloneUtil::copyList(monster.stats.inventory);

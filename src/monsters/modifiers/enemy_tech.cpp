@@ -10,6 +10,8 @@ void EnemyTech::update() {
         disabled_timer -= Time::delta();
     } else if (isActive()) {
         YesUpdate();
+    } else {
+        sleepFrameStep();
     }
 }
 

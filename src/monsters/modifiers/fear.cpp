@@ -31,7 +31,7 @@ float Fear::Init(HitMe& monster, SkillValues stats) {
     AI& steering = *monster.my_ai;
     const WaypointSubPath* graph = steering.graph();
     if (!graph) return 0;
-    is_active = true;
+    setActive(true);
     my_hitme = &monster;
     finish = std::exchange(steering.player, &graph->start->object());
     steering.getNewPath();

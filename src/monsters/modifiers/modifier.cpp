@@ -7,6 +7,7 @@ namespace ombrevale {
 void Modifier::setActive(bool active) {
     if (is_active && !active) SafeDisable();
     is_active = active;
+    if (active) wakeFrameStep();
 }
 
 bool rollChance(float chance) {

@@ -17,7 +17,7 @@ public:
     bool is_active = false;
     bool is_special = false;  ///< Tells two modifiers of one kind apart, so that they can run side by side.
 
-    /// Switching a running modifier off runs `SafeDisable` first.
+    /// Switching a running modifier off runs `SafeDisable` first; switching it on wakes its steps.
     void setActive(bool active);
     bool isActive() const final { return is_active; }
 

@@ -40,7 +40,7 @@ float Speed::Init(HitMe& monster, SkillValues stats, EffectSubType sub_type) {
         monster.EnableVisuals(MonsterType::Speed, std::max(1.0f, stats[Hold]));
     }
 
-    is_active = true;
+    setActive(true);
     my_time = 0;
     lifetime = stats[Hold];
     time_to_normal = stats[Recovery];

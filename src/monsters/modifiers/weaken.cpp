@@ -16,7 +16,7 @@ constexpr float xp_divisor = 40;
 }  // namespace
 
 float Weaken::Init(HitMe& monster, SkillValues stats) {
-    is_active = true;
+    setActive(true);
     my_hitme = &monster;
     my_time = 0;
     lifetime = stats[Duration];

@@ -54,7 +54,10 @@ void EffectVisuals::Set(AuraType& aura, float time, bool on, bool instantly) {
     aura.timer = std::max(shortest_showing, time);
     if (on && aura.am_running) return;
     aura.am_running = on;
-    if (on) updatePosition();
+    if (on) {
+        updatePosition();
+        wakeFrameStep();
+    }
     for (ParticleSystem* particles : aura.particle_systems) particles->setEmission(on);
     if (aura.particle_systems.empty() && aura.aura) switchPicture(*aura.aura, on, instantly);
 }
@@ -100,6 +103,8 @@ void EffectVisuals::update() {
         if (aura.timer < 0) Set(aura, 0, false, false);
     });
     timer = 0;
+    // Most monsters show nothing most of the time; the next aura wakes it.
+    if (!am_enabled) sleepFrameStep();
 }
 
 }  // namespace ombrevale

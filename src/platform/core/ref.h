@@ -57,6 +57,8 @@ public:
         : Ref(other.get()) {}
 
     T* get() const { return lifetime_.alive() ? target_ : nullptr; }
+    /// Where the target is or was, unchecked: only for hints such as a prefetch.
+    const void* address() const { return target_; }
     operator T*() const { return get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {

@@ -31,6 +31,11 @@ bool Component::isTaskRunning(TaskId task) {
     return Engine::current().scheduler().isRunning(task);
 }
 
+void Component::wakeFrameStep() {
+    steps_ |= FrameStep;
+    if (running_) Engine::current().scheduler().enlist(*this);
+}
+
 void Component::createIfDue() {
     if (created_ || !object_->activeInHierarchy()) return;
     created_ = true;

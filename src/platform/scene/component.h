@@ -73,6 +73,11 @@ protected:
     virtual void onChildrenChanged() {}
     virtual void onLayerChanged() {}
 
+    /// Takes it off the frame steps until `wakeFrameStep`, for work that often has nothing to do: a monster's many
+    /// idle parts each cost a miss of the cache. It stays asleep while its object is inactive.
+    void sleepFrameStep() { steps_ &= ~FrameStep; }
+    void wakeFrameStep();
+
     // Contacts reach the collider's object and its body's, after the solve.
     virtual void onCollisionEnter(const Contact& /*contact*/) {}
     virtual void onCollisionExit(const Contact& /*contact*/) {}

@@ -45,8 +45,11 @@ void Scheduler::run(StepList& list) {
     }
     list.joining.clear();
 
+    // The components lie scattered in memory, and most do little in a step, so waiting for each is most of the cost.
+    constexpr std::size_t look_ahead = 4;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.members.size(); ++i) {
+        if (i + look_ahead < list.members.size()) __builtin_prefetch(list.members[i + look_ahead].second.address());
         Component* component = list.members[i].second;
         if (!component) continue;
         if (component->running_ && component->started_) component->call(list.callback);
