@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "flow/central.h"
 #include "flow/peripheral.h"
@@ -9,6 +10,7 @@
 #include "platform/drawing/sprite_renderer.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
+#include "towers/island_button.h"
 
 namespace ombrevale {
 
@@ -19,6 +21,8 @@ constexpr float reference_ratio = 1.7778f;
 constexpr float drift_before_panning = 0.5f;
 constexpr float glide_seconds = 0.6f;
 constexpr float glide_steps_per_second = 25;
+constexpr float display_clearance = 0.05f;
+constexpr float far_away = 1000;
 
 bool blocked() {
     return EagleEyes::blocks("SpyGlass", "");
@@ -35,6 +39,39 @@ float within(float value, float limit) {
 
 float smootherStep(float u) {
     return u * u * u * (u * (6 * u - 15) + 10);
+}
+
+Rect pictureOf(Island_Button& island) {
+    const Ref<SpriteRenderer> picture = island.My_sprite();
+    if (!picture) return Rect::around(island.position2D(), {});
+    const Vec2 size = picture->sprite.size() * picture->object().worldScale().xy();
+    return Rect::around(picture->position2D(), {std::abs(size.x), std::abs(size.y)});
+}
+
+/// How high over the map's middle the view starts: there, unless that leaves an island under the controls along the
+/// view's edges, and otherwise as near as it can.
+float startingY(float max_y) {
+    float highest = max_y;  // Any higher, and an island would lie under a control along the bottom.
+    float lowest = -max_y;  // Any lower, and one would lie under a control along the top.
+    // The view's own edges count as controls, since what lies beyond them is hidden too.
+    std::vector<Rect> covers = EagleEyes::Instance->mapCovers();
+    const float half_height = Camera::main()->half_height;
+    covers.push_back({{-far_away, -far_away}, {far_away, -half_height}});
+    covers.push_back({{-far_away, half_height}, {far_away, far_away}});
+    for (const Rect& cover : covers) {
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            const Rect picture = pictureOf(*island);
+            if (island->invisible || picture.max.x < cover.min.x || picture.min.x > cover.max.x) continue;
+            if (cover.centre().y > 0) {
+                lowest = std::max(lowest, picture.max.y - cover.min.y + display_clearance);
+            } else {
+                highest = std::min(highest, picture.min.y - cover.max.y - display_clearance);
+            }
+        }
+    }
+    // A flat screen's view can be too short to clear both edges. The tower tray then wins, since its buttons would
+    // take the taps meant for the islands.
+    return within(std::clamp(0.0f, std::min(lowest, highest), highest), max_y);
 }
 
 }  // namespace
@@ -64,6 +101,8 @@ void SpyGlass::Init() {
 }
 
 void SpyGlass::Reset() {
+    // Framed now, when the in-level display shows what this level offers.
+    if (Monitor::Instance && EagleEyes::Instance) init_position_.y = startingY(max_y);
     if (camera_) camera_->setPosition(init_position_);
     initiated_ = false;
 }

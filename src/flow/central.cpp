@@ -114,12 +114,13 @@ void Central::leavePlay() {
 }
 
 void Central::enterGame(GameState old_state) {
+    if (old_state == GameState::InGame) clearLevel();
+    EagleEyes::Instance->PlaceState(GameState::InGame);
+    // After the display is placed, which the camera frames the map around.
     if (const Ref<SpyGlass> camera = mapCamera()) {
         camera->Reset();
         camera->DisableByGameState(false);
     }
-    if (old_state == GameState::InGame) clearLevel();
-    EagleEyes::Instance->PlaceState(GameState::InGame);
     ScoreKeeper::Instance->SetLevel(current_lvl, getCurrentDifficultyLevel());
     if (EventOverseer::Instance) EventOverseer::Instance->StartOverseer();
     EagleEyes::Instance->ResetHealthVisual();

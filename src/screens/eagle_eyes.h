@@ -55,6 +55,8 @@ public:
     Ref<Object> infobox;
     Ref<GenericPanel> mainMenuPanel;
     Ref<MyLabel> health_label;
+    /// The in-level controls along the view's lower and upper edges, which hide what of the map lies under them.
+    std::vector<Ref<Object>> map_covers;
     std::vector<Ref<FFButton>> ff_buttons;
 
     // Shared panels, which others reach through the director.
@@ -101,6 +103,8 @@ public:
     float getScaledCanvasY() const { return scaledCanvasY; }
     float getMapXSize() const { return default_map_x_tiles; }
     float getMapYSize() const { return default_map_y_tiles; }
+    /// The rectangles of the shown `map_covers`, in world units from the middle of the view.
+    std::vector<Rect> mapCovers() const;
 
     // The in-level display.
     static StateType canBuildToy(const Cost& toy_cost, const std::shared_ptr<unitStats>& toy);
@@ -176,10 +180,11 @@ private:
     TaskId status_refresh_;
 
     DESCRIBE_FIELDS(EagleEyes, (), canvas, GUI_states, GUI_states_scale_only, confirm_panels, LostGoBack2Waves,
-                    LostGoBack1Wave, showOnMainMenu, UIOverlay, reportBugUI, mainMenuPanel, health_label, ff_buttons,
-                    my_settings_panel, mySoundButtons, myMusicButtons, toy_scroll_driver, wish_scroll_driver,
-                    rewards_scroll_driver, global_rune_panel, floating_tower_scroll_driver, marketplace_driver, events,
-                    world_space_events, ui_events, sskill_events, default_map_x_tiles, default_map_y_tiles)
+                    LostGoBack1Wave, showOnMainMenu, UIOverlay, reportBugUI, mainMenuPanel, health_label, map_covers,
+                    ff_buttons, my_settings_panel, mySoundButtons, myMusicButtons, toy_scroll_driver,
+                    wish_scroll_driver, rewards_scroll_driver, global_rune_panel, floating_tower_scroll_driver,
+                    marketplace_driver, events, world_space_events, ui_events, sskill_events, default_map_x_tiles,
+                    default_map_y_tiles)
 };
 
 }  // namespace ombrevale

@@ -47,11 +47,10 @@ void EveryView::browseSkills(const std::string& page) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, EveryView,
-    testing::Combine(testing::Values(WindowShape{"wide", 1280, 720}, WindowShape{"tablet", 1024, 768},
-                                     WindowShape{"phone", 1300, 600}),
-                     testing::Values("en", "pt-BR", "ko")),
-    [](const auto& info) { return std::get<0>(info.param).name + ("_" + std::string(std::get<1>(info.param), 2)); });
+INSTANTIATE_TEST_SUITE_P(Screens, EveryView,
+                         testing::Combine(testing::ValuesIn(window_shapes), testing::Values("en", "pt-BR", "ko")),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + ("_" + std::string(std::get<1>(info.param), 2));
+                         });
 
 }  // namespace ombrevale

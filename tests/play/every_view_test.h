@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -15,6 +16,10 @@ struct WindowShape {
 
     friend std::ostream& operator<<(std::ostream& out, const WindowShape& shape) { return out << shape.name; }
 };
+
+/// The shapes that every screen must fit: 16:9, 4:3 and a phone's 19.5:9.
+inline constexpr std::array<WindowShape, 3> window_shapes{
+    {{"wide", 1280, 720}, {"tablet", 1024, 768}, {"phone", 1300, 600}}};
 
 /// A test that runs in each shape of window and each language, and looks at what it opens.
 ///
