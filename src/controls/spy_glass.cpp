@@ -101,9 +101,11 @@ void SpyGlass::Init() {
 }
 
 void SpyGlass::Reset() {
-    // Framed now, when the in-level display shows what this level offers.
-    if (Monitor::Instance && EagleEyes::Instance) init_position_.y = startingY(max_y);
-    if (camera_) camera_->setPosition(init_position_);
+    if (camera_) {
+        // Framed now, when the in-level display shows what this level offers.
+        if (Monitor::Instance && EagleEyes::Instance) init_position_.y = startingY(max_y);
+        camera_->setPosition(init_position_);
+    }
     initiated_ = false;
 }
 
