@@ -35,15 +35,33 @@ void Scheduler::startNewcomers() {
     unstarted_.clear();
 }
 
-void Scheduler::run(StepList& list) {
-    startNewcomers();
+/// Merges the newcomers into the members from the back, so that many joining at once cost one pass.
+void Scheduler::join(StepList& list) {
+    auto& members = list.members;
+    const auto by_order = [](const auto& a, const auto& b) { return a.first < b.first; };
+    newcomers_.clear();
     for (Component* component : list.joining) {
-        if (!component) continue;
-        const auto place = std::ranges::upper_bound(list.members, component->order_, {},
-                                                    [](const auto& member) { return member.first; });
-        list.members.emplace(place, component->order_, component);
+        if (component) newcomers_.emplace_back(component->order_, component);
     }
     list.joining.clear();
+    std::sort(newcomers_.begin(), newcomers_.end(), by_order);
+
+    // Each component has an order of its own, so no two are equal.
+    std::size_t member = members.size();
+    std::size_t newcomer = newcomers_.size();
+    members.resize(member + newcomer);
+    for (std::size_t write = members.size(); newcomer > 0;) {
+        if (member > 0 && by_order(newcomers_[newcomer - 1], members[member - 1])) {
+            members[--write] = members[--member];
+        } else {
+            members[--write] = newcomers_[--newcomer];
+        }
+    }
+}
+
+void Scheduler::run(StepList& list) {
+    startNewcomers();
+    join(list);
 
     // The components lie scattered in memory, and most do little in a step, so waiting for each is most of the cost.
     constexpr std::size_t look_ahead = 4;

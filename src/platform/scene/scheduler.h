@@ -60,6 +60,7 @@ private:
     using Queue = std::vector<Waiting>;
 
     void run(StepList& list);
+    void join(StepList& list);
     Task& add(Component& owner, unsigned epoch);
     Task* find(TaskId id) const;
     static bool isLive(const Task& task);
@@ -85,6 +86,7 @@ private:
     std::vector<Task*> due_;
     std::vector<Task*> too_early_;
     std::vector<Task*> ending_frame_;
+    std::vector<std::pair<int, Ref<Component>>> newcomers_;
     int rounds_since_clean_up_ = 0;
 };
 
