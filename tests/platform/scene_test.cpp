@@ -34,6 +34,31 @@ Routine awaitFailure(Ref<Probe> probe) {
     probe->note("too far");
 }
 
+Routine noteAfter(Ref<Probe> probe, float seconds, std::string what) {
+    co_await WaitForSeconds{seconds};
+    probe->note(what);
+}
+
+Routine noteAtTheEndOfTheFrame(Ref<Probe> probe) {
+    co_await WaitForEndOfFrame{};
+    probe->note("end");
+}
+
+/// Counts its frame steps, and falls asleep in one when told to.
+class Sleeper final : public Component {
+public:
+    int steps = 0;
+    bool sleepy = false;
+
+    void wake() { wakeFrameStep(); }
+
+private:
+    void update() override {
+        ++steps;
+        if (sleepy) sleepFrameStep();
+    }
+};
+
 TEST_F(SceneTest, CallbacksComeInOrderAndFollowTheHierarchy) {
     Object& a =
         build("{'name': 'a', 'Probe': {}, 'children': {'b': {'Probe': {}}, 'c': {'active': false, 'Probe': {}}}}");
@@ -112,6 +137,40 @@ TEST_F(SceneTest, ALongFrameCountsAsATenthOfASecond) {
     engine->step(3);
     EXPECT_FLOAT_EQ(Time::real() - real, Engine::longest_frame);
     EXPECT_EQ(takeJournal(), "a.fixed a.fixed a.fixed a.fixed a.fixed");
+}
+
+TEST_F(SceneTest, WhatFallsDueInOneFrameRunsInTheOrderItBegan) {
+    const Ref<Probe> probe =
+        build("{'name': 'a', 'Probe': {'journaled': ['slow', 'quick', 'call', 'end']}}").get<Probe>();
+    Time::setScale(0);
+    probe->startRoutine(noteAfter(probe, 0.09f, "slow"));
+    probe->startRoutine(noteAfter(probe, 0.01f, "quick"));
+    probe->repeat([probe] { probe->note("call"); }, 0.05f, 0);
+    probe->startRoutine(noteAtTheEndOfTheFrame(probe));
+    step();
+    EXPECT_EQ(takeJournal(), "a.end");
+    Time::setScale(5);
+    step();
+    EXPECT_EQ(takeJournal(), "a.slow a.quick a.call");
+}
+
+TEST_F(SceneTest, ASleepingStepWaitsForItsWakingEvenAcrossADeactivation) {
+    Object& object = build("{'name': 'a'}");
+    const Ref<Sleeper> sleeper = object.add<Sleeper>();
+    step();
+    sleeper->sleepy = true;
+    step(3);
+    EXPECT_EQ(sleeper->steps, 2);
+    object.setActive(false);
+    object.setActive(true);
+    step();
+    EXPECT_EQ(sleeper->steps, 2);
+
+    sleeper->sleepy = false;
+    sleeper->wake();
+    sleeper->wake();
+    step(2);
+    EXPECT_EQ(sleeper->steps, 4);
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsCallbackOrRoutine) {
