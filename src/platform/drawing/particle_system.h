@@ -45,7 +45,6 @@ public:
     /// Ends the emission; what was emitted lives on unless cleared.
     void stop(bool clear = false);
     bool isPlaying() const;
-    bool emissionOn() const { return emission; }
     void setEmission(bool on);
 
     void draw(Painter& painter) override;

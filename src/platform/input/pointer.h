@@ -53,7 +53,6 @@ public:
     static Vec2 worldPosition();
     static bool isHeld();
     static bool wentDown();  ///< In this frame.
-    static bool wentUp();    ///< In this frame.
     /// Whether anything that stops the pointer is under it.
     static bool isOverInterface();
     /// The topmost object that stops the pointer at a screen position.

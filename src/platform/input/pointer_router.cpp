@@ -155,9 +155,6 @@ bool Pointer::isHeld() {
 bool Pointer::wentDown() {
     return router().went_down_;
 }
-bool Pointer::wentUp() {
-    return router().went_up_;
-}
 bool Pointer::isOverInterface() {
     return hitAt(screenPosition()) != nullptr;
 }

@@ -85,12 +85,6 @@ void RigidBody::setAngularDrag(float value) {
     if (body_) body_->SetAngularDamping(std::max(0.0f, value));
 }
 
-void RigidBody::setKinematic(bool value) {
-    kinematic = value;
-    if (body_) body_->SetType(value ? b2_kinematicBody : b2_dynamicBody);
-    applyMass();
-}
-
 Vec2 RigidBody::velocity() const {
     return body_ ? fromSolver(body_->GetLinearVelocity()) : Vec2{};
 }

@@ -22,8 +22,6 @@ public:
     void setDrag(float value);
     float angularDrag() const { return angular_drag; }
     void setAngularDrag(float value);
-    bool isKinematic() const { return kinematic; }
-    void setKinematic(bool value);
 
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);

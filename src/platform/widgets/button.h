@@ -21,7 +21,6 @@ public:
 
     /// Interactable, and not inside a group that is not.
     bool isUsable() const;
-    bool isPressed() const { return pressed_; }
 
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;
