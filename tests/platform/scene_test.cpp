@@ -255,6 +255,17 @@ TEST_F(SceneTest, PosesFollowParentsAndLayoutAndSurviveReparenting) {
     EXPECT_FLOAT_EQ(corner.rotation(), 80);
     EXPECT_EQ(corner.worldScale(), Vec3(-2, 2, 1));
     EXPECT_THROW(corner.parent()->setParent(&corner), std::logic_error);
+
+    // A child that was read, and has left or is gone, no longer follows its old parent.
+    panel.setPosition(Vec2{0, 0});
+    EXPECT_LT(distance(corner.position2D(), {8, -4}), 1e-5f);
+    Object& leaf = *Scene::create("leaf", &frame);
+    Object& first = *frame.find("first");
+    EXPECT_EQ(leaf.position2D(), first.position2D());
+    first.destroy();
+    step();
+    frame.setPosition(Vec2{1, 1});
+    EXPECT_EQ(leaf.position2D(), Vec2(1, 1));
 }
 
 TEST_F(SceneTest, TweensGoThereAndBackAndEndWithTheirObject) {

@@ -78,6 +78,7 @@ void Object::setParent(Object* parent, bool keep_world_pose) {
     if (parent && parent->isInside(*this)) throw std::logic_error(path() + " cannot be put inside itself");
     const Pose before = pose();
     Object* const old_parent = parent_;
+    leaveFreshList();
     std::erase(siblings(), this);
     parent_ = parent;
     siblings().push_back(this);
@@ -227,7 +228,7 @@ void Object::refreshPose() const {
         return;
     }
     const Pose& outer = parent_->pose();
-    parent_->fresh_child_ = true;
+    if (!std::exchange(in_fresh_list_, true)) parent_->fresh_children_.push_back(const_cast<Object*>(this));
     const float handedness = outer.scale.x * outer.scale.y < 0 ? -1 : 1;  // A mirror reverses turns.
     pose_.position = {outer.toWorld(local_.position.xy() + anchorOffset()),
                       outer.position.z + local_.position.z * outer.scale.z};
@@ -242,12 +243,19 @@ void Object::poseChanged() {
 }
 
 void Object::markPoseStale() {
-    // Below a stale object all are stale already, since refreshing one refreshes its ancestors. A monster's many
-    // hidden pictures are never read, so their poses stay stale and are not visited each time it moves.
+    // Below a stale object all are stale already, since refreshing one refreshes its ancestors. Only the children
+    // read since the last time can be fresh: a monster's hidden pictures and tap area are not visited as it moves.
     if (pose_stale_) return;
     pose_stale_ = true;
-    if (!std::exchange(fresh_child_, false)) return;
-    for (Object* child : children_) child->markPoseStale();
+    for (Object* child : fresh_children_) {
+        child->in_fresh_list_ = false;
+        child->markPoseStale();
+    }
+    fresh_children_.clear();
+}
+
+void Object::leaveFreshList() {
+    if (std::exchange(in_fresh_list_, false)) std::erase(parent_->fresh_children_, this);
 }
 
 }  // namespace ombrevale

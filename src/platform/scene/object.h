@@ -169,10 +169,12 @@ private:
     void refreshPose() const;
     void poseChanged();
     void markPoseStale();
+    /// Before it leaves its parent.
+    void leaveFreshList();
 
     mutable Pose pose_;
     mutable bool pose_stale_ = true;
-    mutable bool fresh_child_ = false;  ///< Some child has refreshed its pose since this one was last marked stale.
+    mutable bool in_fresh_list_ = false;
     bool active_self_ = false;
     bool active_in_hierarchy_ = false;
     bool persistent_ = false;
@@ -184,6 +186,8 @@ private:
     Pose local_;
     Layout layout_;
     std::vector<Object*> children_;
+    /// The children that have refreshed their poses since this one was last marked stale.
+    mutable std::vector<Object*> fresh_children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

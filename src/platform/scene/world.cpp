@@ -84,6 +84,7 @@ void World::destroyNow(Object& object) {
         if (component->created_) component->call(&Component::onDestroy);
     }
     Object* parent = object.parent_;
+    object.leaveFreshList();
     std::erase(object.siblings(), &object);
     release(object);
     if (parent) parent->tellChildrenChanged();
