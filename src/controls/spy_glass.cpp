@@ -41,13 +41,6 @@ float smootherStep(float u) {
     return u * u * u * (u * (6 * u - 15) + 10);
 }
 
-Rect pictureOf(Island_Button& island) {
-    const Ref<SpriteRenderer> picture = island.My_sprite();
-    if (!picture) return Rect::around(island.position2D(), {});
-    const Vec2 size = picture->sprite.size() * picture->object().worldScale().xy();
-    return Rect::around(picture->position2D(), {std::abs(size.x), std::abs(size.y)});
-}
-
 /// How high over the map's middle the view starts: there, unless that leaves an island under the controls along the
 /// view's edges, and otherwise as near as it can.
 float startingY(float max_y) {
@@ -60,7 +53,7 @@ float startingY(float max_y) {
     covers.push_back({{-far_away, half_height}, {far_away, far_away}});
     for (const Rect& cover : covers) {
         for (const auto& [name, island] : Monitor::Instance->islands) {
-            const Rect picture = pictureOf(*island);
+            const Rect picture = island->pictureRect();
             if (island->invisible || picture.max.x < cover.min.x || picture.min.x > cover.max.x) continue;
             if (cover.centre().y > 0) {
                 lowest = std::max(lowest, picture.max.y - cover.min.y + display_clearance);

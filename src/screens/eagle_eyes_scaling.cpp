@@ -35,18 +35,6 @@ void scalePart(const Ref<Object>& part, float scale) {
     setScale(part, scale);
 }
 
-/// The smallest rectangle around an object and all that it shows.
-Rect shownExtent(const Object& object) {
-    Rect box = object.worldRect();
-    for (const Ref<Object>& child : object.children()) {
-        if (!child->activeInHierarchy()) continue;
-        const Rect inner = shownExtent(*child);
-        box = {{std::min(box.min.x, inner.min.x), std::min(box.min.y, inner.min.y)},
-               {std::max(box.max.x, inner.max.x), std::max(box.max.y, inner.max.y)}};
-    }
-    return box;
-}
-
 }  // namespace
 
 void EagleEyes::InitScreenSize() {
@@ -80,7 +68,7 @@ std::vector<Rect> EagleEyes::mapCovers() const {
     const Vec2 middle = canvas->worldRect().centre();  // The canvas covers the view.
     for (const Ref<Object>& cover : map_covers) {
         if (!cover || !cover->activeInHierarchy()) continue;
-        const Rect box = shownExtent(*cover);
+        const Rect box = cover->shownRect();
         covers.push_back({box.min - middle, box.max - middle});
     }
     return covers;

@@ -1,5 +1,7 @@
 #include "towers/island_button.h"
 
+#include <cmath>
+
 #include "controls/spy_glass.h"
 #include "devtools/snapshots/complete_island_saver.h"
 #include "flow/central.h"
@@ -70,6 +72,13 @@ float Island_Button::getSize() const {
 Ref<SpriteRenderer> Island_Button::My_sprite() {
     if (!my_sprite && object().childCount() > 0) my_sprite = object().child(0)->get<SpriteRenderer>();
     return my_sprite;
+}
+
+Rect Island_Button::pictureRect() {
+    const Ref<SpriteRenderer> picture = My_sprite();
+    if (!picture) return Rect::around(position2D(), {});
+    const Vec2 size = picture->sprite.size() * picture->object().worldScale().xy();
+    return Rect::around(picture->position2D(), {std::abs(size.x), std::abs(size.y)});
 }
 
 void Island_Button::HighlightMe(bool set) {

@@ -50,6 +50,8 @@ public:
     float getSize() const;
     /// The picture on its first child.
     Ref<SpriteRenderer> My_sprite();
+    /// The upright box of that picture on the map; only its place when it has none.
+    Rect pictureRect();
     void HighlightMe(bool set);
 
     bool isHidden() const { return hidden; }

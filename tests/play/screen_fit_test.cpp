@@ -7,7 +7,6 @@
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "platform/drawing/camera.h"
-#include "platform/drawing/sprite_renderer.h"
 #include "play/every_view_test.h"
 #include "screens/selection/monitor.h"
 #include "towers/island_button.h"
@@ -107,34 +106,16 @@ protected:
         options.width = GetParam().width;
         options.height = GetParam().height;
     }
-
-    /// The smallest rectangle around an object and everything that it shows.
-    static Rect extent(const Object& object) {
-        Rect box = object.worldRect();
-        for (const Ref<Object>& child : object.children()) {
-            if (!child->activeInHierarchy()) continue;
-            const Rect inner = extent(*child);
-            box = {{std::min(box.min.x, inner.min.x), std::min(box.min.y, inner.min.y)},
-                   {std::max(box.max.x, inner.max.x), std::max(box.max.y, inner.max.y)}};
-        }
-        return box;
-    }
-
-    static Rect picture(Island_Button& island) {
-        const SpriteRenderer& sprite = *island.My_sprite();
-        const Vec2 size = sprite.sprite.size() * sprite.object().worldScale().xy();
-        return Rect::around(sprite.position2D(), {std::abs(size.x), std::abs(size.y)});
-    }
 };
 
 TEST_P(StartingView, EveryIslandStartsInViewAndClearOfTheTray) {
     for (int index = 0; index <= Central::last_level; ++index) {
         startLevel(index);
-        const Rect tray = extent(find("tower_buttons"));
+        const Rect tray = find("tower_buttons").shownRect();
         const Rect view = Camera::view();
         for (const auto& [name, island] : Monitor::Instance->islands) {
             if (island->invisible) continue;
-            const Rect box = picture(*island);
+            const Rect box = island->pictureRect();
             EXPECT_FALSE(box.overlaps(tray)) << "level " << index << " " << name;
             EXPECT_TRUE(view.contains(box.centre())) << "level " << index << " " << name;
         }

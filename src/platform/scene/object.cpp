@@ -217,6 +217,17 @@ Rect Object::worldRect() const {
                         {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
 }
 
+Rect Object::shownRect() const {
+    Rect box = worldRect();
+    for (const Object* child : children_) {
+        if (!child->activeSelf()) continue;
+        const Rect inner = child->shownRect();
+        box = {{std::min(box.min.x, inner.min.x), std::min(box.min.y, inner.min.y)},
+               {std::max(box.max.x, inner.max.x), std::max(box.max.y, inner.max.y)}};
+    }
+    return box;
+}
+
 Vec2 Object::anchorOffset() const {
     return (layout_.anchor - parent_->layout_.pivot) * parent_->size();
 }

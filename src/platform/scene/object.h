@@ -148,6 +148,8 @@ public:
     Rect localRect() const;
     /// The upright box around its rectangle, in the world.
     Rect worldRect() const;
+    /// The same around its own and those of all that is switched on below it.
+    Rect shownRect() const;
 
 private:
     friend class World;

@@ -11,15 +11,6 @@ namespace {
 
 constexpr float margin = 0.1f;
 
-void growToHold(Rect& bounds, const Object& object) {
-    const Rect own = object.worldRect();
-    bounds.min = {std::min(bounds.min.x, own.min.x), std::min(bounds.min.y, own.min.y)};
-    bounds.max = {std::max(bounds.max.x, own.max.x), std::max(bounds.max.y, own.max.y)};
-    for (const Object* child : object.childList()) {
-        if (child->activeSelf()) growToHold(bounds, *child);
-    }
-}
-
 float pushInside(float low, float high, float lowest, float highest) {
     return low < lowest ? lowest - low : std::min(highest - high, 0.0f);
 }
@@ -32,8 +23,7 @@ void KeepOnScreen::lateUpdate() {
     const bool swap = face_middle && object().parent()->position().x > view.centre().x;
     object().setLocalPosition(Vec2{swap ? -resting_place_.x : resting_place_.x, resting_place_.y});
 
-    Rect bounds = object().worldRect();
-    growToHold(bounds, object());
+    const Rect bounds = object().shownRect();
     const float unit = view.size().x / Canvas::width;
     const float top = view.max.y - margin - top_margin * unit;
     const float bottom = view.min.y + margin + bottom_margin * unit;
