@@ -114,7 +114,18 @@ void Mini_Toy_Button_Driver::_setColor() {
     if (XP_image) XP_image->color = level_max || xp_full ? Color::clear() : Color::white();
 }
 
+// Every gain of experience and every change of dreams asks for it, many times a frame in a crowd, and each look goes
+// through all the marked skills of the rune.
 void Mini_Toy_Button_Driver::SetUpgrade() {
+    wakeFrameStep();
+}
+
+void Mini_Toy_Button_Driver::update() {
+    refreshUpgrade();
+    sleepFrameStep();
+}
+
+void Mini_Toy_Button_Driver::refreshUpgrade() {
     TowerVisual* visual = towerVisual();
     if (!visual) return;
     InitUpgradeVisual();

@@ -29,6 +29,7 @@ public:
     void UpdateMe();
     void SetAmmo();
     void SetAmmoPercentage(float i);
+    /// Asks for the upgrade mark to be looked at again, once in the coming frame however often it is asked.
     void SetUpgrade();
     void SetXP();
     bool setLevelMax();
@@ -38,10 +39,12 @@ public:
 
 private:
     void onDisable() override;
+    void update() override;
 
     void onWishChanged(const Wish& wish);
     void onDreamsChanged(float dreams, bool visual, Vec3 position);
     void rideOn(Object& carrier);
+    void refreshUpgrade();
     void InitUpgradeVisual();
     void showAddAmmo();
     void _setColor();
