@@ -14,6 +14,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/level_list.h"
 #include "screens/selection/monitor.h"
+#include "services/tracker.h"
 
 namespace ombrevale {
 namespace {
@@ -91,6 +92,8 @@ void Central::changeState(GameState next, const std::string& content) {
             break;
         default: break;
     }
+    // A change of state ends or begins a level, or leaves play, so what it has recorded is written then.
+    Tracker::Flush();
 }
 
 bool Central::answerConfirmation(GameState requested, const std::string& content) {

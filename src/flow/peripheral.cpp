@@ -8,6 +8,7 @@
 #include "saves/save_state.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
+#include "services/tracker.h"
 #include "stats/unit_stats.h"
 #include "stats/wishes/inventory.h"
 #include "stats/wishes/variable_stat.h"
@@ -146,6 +147,8 @@ void Peripheral::ChangeTime(TimeScale type) {
     }
     setTimeScale(type);
     if (type == TimeScale::Pause && Noisemaker::Instance) Noisemaker::Instance->Stop();
+    // A player who pauses may well leave the game by closing it.
+    if (type == TimeScale::Pause) Tracker::Flush();
     current_timeScale = type;
 }
 

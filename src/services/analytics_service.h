@@ -20,6 +20,8 @@ public:
     virtual ~AnalyticsService() = default;
     virtual void start(const Session& session) = 0;
     virtual void send(const std::string& event, const Parameters& parameters) = 0;
+    /// Hands on whatever the service still holds back. It is asked at the end of a level, at a pause and at the exit.
+    virtual void flush() {}
 };
 
 }  // namespace ombrevale

@@ -9,6 +9,7 @@
 #include "platform/data/terms.h"
 #include "platform/system/device.h"
 #include "platform/system/files.h"
+#include "saves/multi_level_state_saver.h"
 #include "services/local_analytics.h"
 
 namespace ombrevale {
@@ -44,6 +45,11 @@ void FlurryManager::onStart() {
     ENABLED = true;
     const std::string& key = Resources::json("settings/services").at("api_keys").at(platformName()).asText();
     service->start({key, Device::appVersion(), logging});
+    MultiLevelStateSaver::onSaveCompleteStartWave.subscribe(this, &FlurryManager::flush);
+}
+
+void FlurryManager::flush() const {
+    if (service) service->flush();
 }
 
 void FlurryManager::logEvent(PlayerEvent label, bool midlevel, Tracker::Attributes attributes,

@@ -18,6 +18,8 @@ public:
     /// Go through `Tracker::Log`, which trims the attributes.
     void logEvent(PlayerEvent label, bool midlevel, Tracker::Attributes attributes,
                   const Tracker::Metrics& metrics) const;
+    /// Go through `Tracker::Flush`.
+    void flush() const;
 
 private:
     void onCreate() override;

@@ -32,6 +32,10 @@ std::string timeStamp() {
 LocalAnalytics::LocalAnalytics(const std::string& folder, std::size_t size_cap)
     : path_(folder + "/analytics.csv"), old_path_(folder + "/analytics.old.csv"), size_cap_(size_cap) {}
 
+LocalAnalytics::~LocalAnalytics() {
+    flush();
+}
+
 void LocalAnalytics::send(const std::string& event, const Parameters& parameters) {
     std::string row = asField(event) + ",";
     for (const char* column : {"attribute_1", "attribute_2", "metric_1", "metric_2", "wave_time"}) {
@@ -41,12 +45,32 @@ void LocalAnalytics::send(const std::string& event, const Parameters& parameters
     row += timeStamp() + "\n";
     if (logging_) Log::info(row);
 
+    waiting_bytes_ += row.size();
+    rows_.push_back(std::move(row));
+    if (waiting_bytes_ >= largest_batch) flush();
+}
+
+/// Each row is weighed against the cap on its own, as if it were written alone.
+void LocalAnalytics::flush() {
+    if (rows_.empty()) return;
     std::size_t size = Files::size(path_);
-    if (size > 0 && size + row.size() > size_cap_) {
-        if (!Files::rename(path_, old_path_)) return;
-        size = 0;
+    std::string block;
+    for (const std::string& row : rows_) {
+        if (size + block.size() > 0 && size + block.size() + row.size() > size_cap_) {
+            if (!block.empty()) Files::append(path_, block);
+            block.clear();
+            if (!Files::rename(path_, old_path_)) {
+                size = Files::size(path_);
+                continue;
+            }
+            size = 0;
+        }
+        if (size + block.size() == 0) block = header;
+        block += row;
     }
-    Files::append(path_, size == 0 ? header + row : row);
+    if (!block.empty()) Files::append(path_, block);
+    rows_.clear();
+    waiting_bytes_ = 0;
 }
 
 }  // namespace ombrevale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "services/analytics_service.h"
 
@@ -9,20 +10,31 @@ namespace ombrevale {
 /// The analytics service that sends nothing anywhere: it appends events to a file that `ombrevale replay` can play.
 ///
 /// A full file becomes the one older file, so the two never take more than twice the cap.
+///
+/// A busy wave sends several events a second, so the rows wait in memory and are written together: when they fill a
+/// block, when they are flushed, and when the service ends.
 class LocalAnalytics final : public AnalyticsService {
 public:
     static constexpr std::size_t default_size_cap = 1 << 20;
+    /// The most that waits to be written, which is also the most that a crash can lose.
+    static constexpr std::size_t largest_batch = 1 << 14;
 
     /// Writes "analytics.csv", and keeps "analytics.old.csv", in `folder`.
     explicit LocalAnalytics(const std::string& folder, std::size_t size_cap = default_size_cap);
+    LocalAnalytics(const LocalAnalytics&) = delete;
+    LocalAnalytics& operator=(const LocalAnalytics&) = delete;
+    ~LocalAnalytics() override;
 
     void start(const Session& session) override { logging_ = session.logging; }
     void send(const std::string& event, const Parameters& parameters) override;
+    void flush() override;
 
 private:
     std::string path_;
     std::string old_path_;
     std::size_t size_cap_;
+    std::vector<std::string> rows_;  ///< Not yet written.
+    std::size_t waiting_bytes_ = 0;
     bool logging_ = false;
 };
 

@@ -37,6 +37,10 @@ void Log(PlayerEvent label, bool midlevel, Attributes attributes, const Metrics&
     FlurryManager::Instance->logEvent(label, midlevel, std::move(attributes), metrics);
 }
 
+void Flush() {
+    if (manager<FlurryManager>()) FlurryManager::Instance->flush();
+}
+
 void ThrowNonFatal(const std::string& error) {
     ombrevale::Log::error(error);
     try {

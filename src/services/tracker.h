@@ -16,6 +16,8 @@ using Metrics = std::map<std::string, float>;
 
 /// Records an event. A mid-level event also carries the castle's health, the wave clock and the difficulty.
 void Log(PlayerEvent label, bool midlevel, Attributes attributes = {}, const Metrics& metrics = {});
+/// Writes out the events that the service holds back: at the end of a level, at a pause and before a save.
+void Flush();
 /// Logs an error and records it as an event. Never throws.
 void ThrowNonFatal(const std::string& error);
 

@@ -64,8 +64,10 @@ TEST_F(Analytics, EventsAreWrittenInSevenColumnsExceptInDevelopmentMode) {
     Moon::Instance->TIME = 12.5f;
     Tracker::Log(PlayerEvent::TowerBuilt, true, {{"attribute_1", "a,\"b\""}, {"attribute_2", "isle"}},
                  {{"metric_2", 0.3f}});
+    EXPECT_EQ(dataFile("analytics.csv"), "");  // Rows wait for a pause, a change of state or the exit.
     Central::Instance->level_list->development_mode = true;
     Tracker::ThrowNonFatal("unsent");
+    Tracker::Flush();
 
     const std::string file = dataFile("analytics.csv");
     EXPECT_TRUE(file.starts_with("event,attribute_1,attribute_2,metric_1,metric_2,wave_time,time\n"));
@@ -77,8 +79,10 @@ TEST_F(Analytics, EventsAreWrittenInSevenColumnsExceptInDevelopmentMode) {
 TEST_F(Analytics, AFullFileMakesWayForANewOne) {
     startEngine();
     constexpr std::size_t cap = 300;
-    LocalAnalytics service(Files::dataFolder(), cap);
-    for (int i = 0; i < 50; ++i) service.send("Zoo", {{"metric_1", std::to_string(i)}});
+    {
+        LocalAnalytics service(Files::dataFolder(), cap);
+        for (int i = 0; i < 50; ++i) service.send("Zoo", {{"metric_1", std::to_string(i)}});
+    }
     for (const char* name : {"analytics.csv", "analytics.old.csv"}) {
         EXPECT_LE(dataFile(name).size(), cap);
         EXPECT_TRUE(dataFile(name).starts_with("event,"));
