@@ -103,9 +103,7 @@ Tween Tween::alpha(Object& target, float to, float seconds) {
 }
 
 void Tween::cancelAll(const Object& target) {
-    for (const auto& tween : Engine::current().tweens().all()) {
-        if (tween->target == &target) tween->ended = true;
-    }
+    Engine::current().tweens().cancelAll(target);
 }
 
 std::vector<Ref<Object>> Tween::runningTargets() {

@@ -6,6 +6,7 @@
 namespace ombrevale {
 
 std::shared_ptr<TweenState> TweenRunner::add(TweenState tween) {
+    targets_.push_back(tween.target.get());
     return tweens_.emplace_back(std::make_shared<TweenState>(std::move(tween)));
 }
 
@@ -14,7 +15,23 @@ void TweenRunner::advance() {
         TweenState& tween = *tweens_[i];
         if (tween.isLive() && !tween.paused && !guarded("In a tween", [&] { advance(tween); })) tween.ended = true;
     }
-    std::erase_if(tweens_, [](const auto& tween) { return !tween->isLive(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (!tweens_[i]->isLive()) continue;
+        if (kept != i) {
+            tweens_[kept] = std::move(tweens_[i]);
+            targets_[kept] = targets_[i];
+        }
+        ++kept;
+    }
+    tweens_.resize(kept);
+    targets_.resize(kept);
+}
+
+void TweenRunner::cancelAll(const Object& target) {
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        if (targets_[i] == &target) tweens_[i]->ended = true;
+    }
 }
 
 void TweenRunner::advance(TweenState& tween) {

@@ -34,12 +34,16 @@ class TweenRunner {
 public:
     std::shared_ptr<TweenState> add(TweenState tween);
     void advance();
+    void cancelAll(const Object& target);
     const std::vector<std::shared_ptr<TweenState>>& all() const { return tweens_; }
 
 private:
     static void advance(TweenState& tween);
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    /// The target that each tween had when it began, side by side with them. A pooled monster cancels its tweens
+    /// each time it is taken, and looking through these costs no visit to the hundreds of other tweens.
+    std::vector<const Object*> targets_;
 };
 
 }  // namespace ombrevale
