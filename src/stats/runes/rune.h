@@ -117,6 +117,7 @@ public:
     void LoadSpecialSkills();
 
 private:
+    [[nodiscard]] bool meetsStatReqs(const StatBit& skill, RuneType rune_type) const;
     void growTree();
     /// The experience needed for a step, which may lie past the table when a developer lifts the limits.
     [[nodiscard]] float threshold(int step) const;

@@ -47,8 +47,9 @@ void payOut(const Cost& refund) {
 
 StateType Rune::CanUpgrade(EffectType type, RuneType rune_type) const {
     const Ref<Peripheral> player = manager<Peripheral>();
+    // Towers ask this for each of their skills whenever dreams change, so the skill is looked up once.
     const auto skill = getStat(type);
-    if (skill && !CheckStatReqs(type, rune_type)) return StateType::WrongType;
+    if (skill && !meetsStatReqs(*skill, rune_type)) return StateType::WrongType;
     if (skill && skill->level >= Get::MaxLvl(type)) return StateType::MaxLevel;
     if (!Get::isSpecial(type)) {
         if (isMaxLevel()) return StateType::No;
@@ -68,8 +69,11 @@ bool Rune::CanUpgradeASpecialSkill() const {
 
 bool Rune::CheckStatReqs(EffectType type, RuneType rune_type) const {
     const auto skill = getStat(type);
-    if (!skill) return false;
-    for (const StatReq& req : skill->stat_reqs) {
+    return skill && meetsStatReqs(*skill, rune_type);
+}
+
+bool Rune::meetsStatReqs(const StatBit& skill, RuneType rune_type) const {
+    for (const StatReq& req : skill.stat_reqs) {
         if (manager<Peripheral>() && !Peripheral::Instance->canBuildToy(rune_type, req.required_toy)) return false;
         if (req.type == EffectType::Null) return level >= req.min_level;
         const int other_level = getLevel(req.type);
