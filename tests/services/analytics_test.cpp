@@ -76,6 +76,15 @@ TEST_F(Analytics, EventsAreWrittenInSevenColumnsExceptInDevelopmentMode) {
     EXPECT_TRUE(logged("unsent"));
 }
 
+TEST_F(Analytics, RowsThatWaitAreWrittenWhenTheGameEnds) {
+    boot();
+    Tracker::Log(PlayerEvent::RewardAd, false);
+    const std::string file = Files::dataFolder() + "/analytics.csv";
+    EXPECT_FALSE(containsText(Files::read(file).value_or(""), "\nRewardAd,"));
+    stopEngine();
+    EXPECT_TRUE(containsText(Files::read(file).value_or(""), "\nRewardAd,"));
+}
+
 TEST_F(Analytics, AFullFileMakesWayForANewOne) {
     startEngine();
     constexpr std::size_t cap = 300;
