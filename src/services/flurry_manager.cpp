@@ -38,6 +38,10 @@ void FlurryManager::onCreate() {
     if (!claimInstance()) return;
     object().keepAcrossScenes();
     service = std::make_unique<LocalAnalytics>(Files::dataFolder());
+    // Neither changes while the game runs, and asking the system for the machine's name is a call into the kernel.
+    language = systemLanguageName();
+    const std::string device_type = Device::platform() == PlatformKind::Desktop ? "Desktop" : "Handheld";
+    device = device_type + " " + Device::name() + " " + Device::model();
 }
 
 void FlurryManager::onStart() {
@@ -57,15 +61,14 @@ void FlurryManager::logEvent(PlayerEvent label, bool midlevel, Tracker::Attribut
     if (!ENABLED || !service) return;
 
     AnalyticsService::Parameters parameters = std::move(attributes);
-    parameters["language"] = systemLanguageName();
+    parameters["language"] = language;
     parameters["level"] = std::to_string(manager<Central>() ? Central::Instance->current_lvl : -1);
     if (midlevel && manager<Peripheral>() && manager<Moon>()) {
         parameters["health"] = toText(Peripheral::Instance->GetHealth());
         parameters["wave_time"] = toText(Moon::Instance->TIME);
         parameters["difficulty"] = enumName(Peripheral::Instance->difficulty);
     }
-    const std::string device_type = Device::platform() == PlatformKind::Desktop ? "Desktop" : "Handheld";
-    parameters["device"] = device_type + " " + Device::name() + " " + Device::model();
+    parameters["device"] = device;
     for (const auto& [key, metric] : metrics) parameters[key] = toText(metric);
     service->send(enumName(label), parameters);
 }

@@ -26,6 +26,8 @@ private:
     void onStart() override;
 
     bool logging = false;
+    std::string language;
+    std::string device;
 
     DESCRIBE_FIELDS(FlurryManager, (), logging)
 };
