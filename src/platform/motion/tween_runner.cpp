@@ -11,7 +11,10 @@ std::shared_ptr<TweenState> TweenRunner::add(TweenState tween) {
 }
 
 void TweenRunner::advance() {
+    // Each tween lies in a block of its own, and most do little in a frame, so waiting for each is most of the cost.
+    constexpr std::size_t look_ahead = 4;
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        if (i + look_ahead < count) __builtin_prefetch(tweens_[i + look_ahead].get());
         TweenState& tween = *tweens_[i];
         if (tween.isLive() && !tween.paused && !guarded("In a tween", [&] { advance(tween); })) tween.ended = true;
     }
