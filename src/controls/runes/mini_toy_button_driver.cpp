@@ -29,6 +29,8 @@ bool hasUpgradeReady(const Rune& rune) {
     using enum EffectType;
     constexpr std::array marked_skills{Fear,     RapidFire, Laser,     Weaken,  DOT,   Sparkles,
                                        Calamity, Swarm,     Transform, Diffuse, Focus, Foil};
+    // None of them is a special skill, so all wait for the rune's next level, and most of the time none is ready.
+    if (!rune.hasXpToUpgrade()) return false;
     return std::ranges::any_of(marked_skills, [&](EffectType skill) {
         return rune.HasUpgrade(skill) && rune.CanUpgrade(skill) == StateType::Yes;
     });

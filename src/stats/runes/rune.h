@@ -99,6 +99,8 @@ public:
     StateType CanUpgrade(EffectType type, RuneType rune_type) const;
     StateType CanUpgrade(EffectType type) const { return CanUpgrade(type, runetype); }
     bool CanUpgradeASpecialSkill() const;
+    /// Whether the rune has the level and the experience that an upgrade of a regular skill asks for.
+    [[nodiscard]] bool hasXpToUpgrade() const;
     [[nodiscard]] bool CheckStatReqs(EffectType type, RuneType rune_type) const;
     [[nodiscard]] std::optional<Cost> GetUpgradeCost(EffectType type) const;
     /// The refund for resetting a skill.

@@ -60,6 +60,11 @@ StateType Rune::CanUpgrade(EffectType type, RuneType rune_type) const {
     return StateType::Yes;
 }
 
+bool Rune::hasXpToUpgrade() const {
+    const Ref<Peripheral> player = manager<Peripheral>();
+    return !isMaxLevel() && (xp >= threshold(level) || (player && player->no_xp_req));
+}
+
 bool Rune::CanUpgradeASpecialSkill() const {
     const auto learned = special_stat_sum;  // A listener may have the bundle replaced.
     return learned && std::ranges::any_of(learned->stats, [this](const auto& skill) {
