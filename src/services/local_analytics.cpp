@@ -19,15 +19,21 @@ std::string asField(const std::string& text) {
     return '"' + replaceAll(text, "\"", "\"\"") + '"';
 }
 
-/// To the millisecond, since a replay orders the events of one pause by it.
-std::string timeStamp() {
+}  // namespace
+
+/// To the millisecond, since a replay orders the events of one pause by it. A busy wave sends several events in a
+/// second, and the local time of that second is worked out once.
+std::string LocalAnalytics::timeStamp() {
     using namespace std::chrono;
     const auto now = system_clock::now();
+    const std::time_t second = system_clock::to_time_t(now);
+    if (stamp_.empty() || second != stamped_second_) {
+        stamp_ = fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(second));
+        stamped_second_ = second;
+    }
     const auto millisecond = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03}", fmt::localtime(system_clock::to_time_t(now)), millisecond);
+    return fmt::format("{}.{:03}", stamp_, millisecond);
 }
-
-}  // namespace
 
 LocalAnalytics::LocalAnalytics(const std::string& folder, std::size_t size_cap)
     : path_(folder + "/analytics.csv"), old_path_(folder + "/analytics.old.csv"), size_cap_(size_cap) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,15 @@ public:
     void flush() override;
 
 private:
+    std::string timeStamp();
+
     std::string path_;
     std::string old_path_;
     std::size_t size_cap_;
     std::vector<std::string> rows_;  ///< Not yet written.
     std::size_t waiting_bytes_ = 0;
+    std::string stamp_;  ///< The local date and time of `stamped_second_`.
+    std::time_t stamped_second_ = 0;
     bool logging_ = false;
 };
 
