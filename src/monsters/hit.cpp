@@ -131,7 +131,7 @@ float Hit::defense(EffectType type) const {
     return Get::GetDefense(monster_.defenses, type);
 }
 
-std::vector<float> Hit::values(const StatBit& skill, float defense) const {
+HitNumbers Hit::values(const StatBit& skill, float defense) const {
     return skill.getModifiedStats(factor_, defense);
 }
 

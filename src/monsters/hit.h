@@ -1,14 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "monsters/modifiers/modifier.h"
 #include "stats/effect_type.h"
+#include "stats/skills/stat_bit.h"
 
 namespace ombrevale {
 
 class Firearm;
-class StatBit;
 class StatSum;
 
 /// One bundle of skills landing on one monster. The bundle's rune type decides what each of its skills does.
@@ -30,7 +28,7 @@ private:
     void applyPlain(const StatBit& skill);
 
     float defense(EffectType type) const;
-    std::vector<float> values(const StatBit& skill, float defense) const;
+    HitNumbers values(const StatBit& skill, float defense) const;
     /// Ends the whole hit when the monster is immune.
     bool blockedBy(float defense);
 

@@ -24,7 +24,7 @@ protected:
         return skill;
     }
 
-    static void expectNear(const Numbers& actual, const Numbers& expected) {
+    static void expectNear(std::span<const float> actual, const Numbers& expected) {
         ASSERT_EQ(actual.size(), expected.size());
         for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-3) << "entry " << i;
     }
@@ -42,7 +42,7 @@ TEST_F(SkillValues, GrowWithTheLevel) {
     for (const auto& [rune, effect, values] : cases) {
         SCOPED_TRACE(enumName(effect));
         const StatBit skill = skillAt(rune, effect, 0);
-        expectNear({skill.get(), skill.get(1), skill.get(2), skill.get(3)}, values);
+        expectNear(Numbers{skill.get(), skill.get(1), skill.get(2), skill.get(3)}, values);
     }
 }
 

@@ -11,12 +11,20 @@
 #include "stats/effect_sub_type.h"
 #include "stats/effect_type.h"
 #include "stats/my_float.h"
+#include "stats/skills/short_list.h"
 #include "stats/skills/stat_req.h"
 
 namespace ombrevale {
 
 class Rune;
 struct StatBitSaver;
+
+/// Room for any detail vector: the longest has seven entries.
+inline constexpr std::size_t detail_capacity = 8;
+/// A detail vector held in place.
+using DetailList = ShortList<MyFloat, detail_capacity>;
+/// The numbers of a detail vector as they act in one hit.
+using HitNumbers = ShortList<float, detail_capacity>;
 
 /// One skill: an upgradeable skill of a rune, or a fixed-value effect made for a single use.
 ///
@@ -74,6 +82,8 @@ public:
 
     /// Empty for an effect type that is no skill.
     [[nodiscard]] std::vector<MyFloat> getDetailStats(int lvl_increase = 0) const;
+    /// The same, held in place: a hit reads these without an allocation.
+    [[nodiscard]] DetailList details(int lvl_increase = 0) const;
     /// A vector of the right length, still blank.
     [[nodiscard]] std::vector<MyFloat> initStats() const;
     /// The skill's one value as a vector, without a unit.
@@ -81,7 +91,7 @@ public:
     /// The bare numbers of the detail vector.
     [[nodiscard]] std::vector<float> getStats() const;
     /// The numbers as they act in one hit, scaled by a damage factor and reduced by the monster's defense.
-    [[nodiscard]] std::vector<float> getModifiedStats(float factor, float defense) const;
+    [[nodiscard]] HitNumbers getModifiedStats(float factor, float defense) const;
 
     // Texts.
 

@@ -13,7 +13,7 @@ namespace ombrevale {
 
 namespace {
 
-using Details = std::vector<MyFloat>;
+using Details = DetailList;
 using enum LabelUnit;
 
 // clang-format off
@@ -362,15 +362,20 @@ Details everyEntry(const Skill& s) {
 }  // namespace
 
 std::vector<MyFloat> StatBit::getDetailStats(int lvl_increase) const {
+    const Details entries = details(lvl_increase);
+    return {entries.begin(), entries.end()};
+}
+
+DetailList StatBit::details(int lvl_increase) const {
     Details entries = everyEntry({*this, level + lvl_increase, get(lvl_increase)});
-    if (entries.size() <= 1) return entries;
-    Details details = initStats();
-    std::copy_n(entries.begin(), std::min(entries.size(), details.size()), details.begin());
-    return details;
+    if (entries.size() > 1)
+        entries.resize(static_cast<std::size_t>(StaticStat::StatLength(effect_type, effect_sub_type, finisher)));
+    return entries;
 }
 
 std::vector<MyFloat> StatBit::initStats() const {
-    return Details(static_cast<std::size_t>(StaticStat::StatLength(effect_type, effect_sub_type, finisher)));
+    return std::vector<MyFloat>(
+        static_cast<std::size_t>(StaticStat::StatLength(effect_type, effect_sub_type, finisher)));
 }
 
 std::vector<MyFloat> StatBit::return_default(int lvl_increase) const {
@@ -378,20 +383,19 @@ std::vector<MyFloat> StatBit::return_default(int lvl_increase) const {
 }
 
 std::vector<float> StatBit::getStats() const {
-    const Details details = getDetailStats();
-    std::vector<float> numbers(details.size());
-    std::ranges::transform(details, numbers.begin(), &MyFloat::num);
+    const Details entries = details();
+    std::vector<float> numbers(entries.size());
+    std::ranges::transform(entries, numbers.begin(), &MyFloat::num);
     return numbers;
 }
 
-std::vector<float> StatBit::getModifiedStats(float factor, float defense) const {
-    const Details details = getDetailStats();
+HitNumbers StatBit::getModifiedStats(float factor, float defense) const {
+    const Details entries = details();
     const auto plain_entries =
-        details.size() > 1 ? static_cast<std::size_t>(StaticStat::StatLength(effect_type, false)) : details.size();
+        entries.size() > 1 ? static_cast<std::size_t>(StaticStat::StatLength(effect_type, false)) : entries.size();
 
-    std::vector<float> numbers;
-    numbers.reserve(details.size());
-    for (const MyFloat& entry : details) {
+    HitNumbers numbers;
+    for (const MyFloat& entry : entries) {
         if (entry.type == Null || entry.type == PercentHP) {
             numbers.push_back(entry.num);
         } else if (numbers.size() >= plain_entries) {

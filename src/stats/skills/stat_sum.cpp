@@ -29,7 +29,7 @@ std::shared_ptr<StatBit> requiredSkill(const StatSum& bundle, EffectType type) {
 
 /// 0 without a skill.
 float entry(const std::shared_ptr<StatBit>& skill, std::size_t index) {
-    return skill ? skill->getDetailStats()[index].num : 0;
+    return skill ? skill->details()[index].num : 0;
 }
 
 template <class Predicate>
@@ -82,10 +82,10 @@ float StatSum::getPrimary() const {
     }
 }
 
-std::vector<float> StatSum::getModifiedPrimaryStats(float defense) const {
+HitNumbers StatSum::getModifiedPrimaryStats(float defense) const {
     const auto modified = [&](EffectType type) {
         const auto skill = requiredSkill(*this, type);
-        return skill ? skill->getModifiedStats(factor, defense) : std::vector<float>();
+        return skill ? skill->getModifiedStats(factor, defense) : HitNumbers();
     };
     switch (runetype) {
         case RuneType::Sensible:
@@ -93,7 +93,7 @@ std::vector<float> StatSum::getModifiedPrimaryStats(float defense) const {
         case RuneType::Fast: return modified(EffectType::Force);
         case RuneType::Airy: return modified(EffectType::Speed);
         case RuneType::Vexing: {
-            std::vector<float> numbers = modified(EffectType::VexingForce);
+            HitNumbers numbers = modified(EffectType::VexingForce);
             const auto focus = learnedSkill(*this, EffectType::Focus);
             if (focus && !numbers.empty()) numbers[0] = focus->getModifiedStats(factor, defense)[focus_damage];
             return numbers;

@@ -5,10 +5,9 @@
 
 #include "stats/effect_type.h"
 #include "stats/rune_type.h"
+#include "stats/skills/stat_bit.h"
 
 namespace ombrevale {
-
-class StatBit;
 
 /// A bundle of skills that act together: those of a rune, or those that a shot, cloud or zone carries.
 ///
@@ -36,7 +35,7 @@ public:
     [[nodiscard]] float getReloadTime(bool basic = true) const;
     [[nodiscard]] float getPrimary() const;
     /// The primary skill's numbers for one hit; empty for a rune type without a primary skill.
-    [[nodiscard]] std::vector<float> getModifiedPrimaryStats(float defense) const;
+    [[nodiscard]] HitNumbers getModifiedPrimaryStats(float defense) const;
 
     // None of the copies carries `factor` or `towerID`.
 
