@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Firearm;
 class Mass;
 class PlayNPause;
 class RigidBody;
+class Speed;
 class SpriteRenderer;
 class StatSum;
 class Teleport;
@@ -157,6 +159,8 @@ private:
 
     Ref<Mass> mass;
     Ref<Teleport> teleport;
+    /// The plain and the special slow among `modifiers`, kept at hand since pulses slow every monster in reach.
+    std::array<Ref<Speed>, 2> slows;
     Ref<PlayNPause> death_effect_object;
     int death_effect_life_ = 0;
     float init_mass = -1;

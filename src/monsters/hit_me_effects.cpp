@@ -46,7 +46,9 @@ float HitMe::MassMe(SkillValues values, Firearm* firearm, EffectType effect_type
 }
 
 float HitMe::SpeedMe(SkillValues values, EffectSubType sub_type, bool special) {
-    return addModifier<Speed>(special)->Init(*this, values, sub_type);
+    Ref<Speed>& slow = slows[special ? 1 : 0];
+    if (!slow) slow = addModifier<Speed>(special);
+    return slow->Init(*this, values, sub_type);
 }
 
 float HitMe::WeakenMe(SkillValues values, bool special) {
