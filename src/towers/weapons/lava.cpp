@@ -74,17 +74,25 @@ void Lava::update() {
 
 void Lava::tick() {
     time_to_next_lava_damage += Get::lava_damage_frequency;
-    const std::vector<Ref<HitMe>> victims = GetVictims();
+    // Borrowed for the tick and handed back with its room, so that a tick allocates nothing.
+    std::vector<Ref<HitMe>> victims = std::move(victims_);
+    collectVictims(victims);
     setParticles(!show_particles_only_if_have_victims || !victims.empty());
     BurnStuff(victims);
+    victims_ = std::move(victims);
 }
 
 std::vector<Ref<HitMe>> Lava::GetVictims() {
     std::vector<Ref<HitMe>> victims;
-    if (!am_enabled) return victims;
+    collectVictims(victims);
+    return victims;
+}
+
+void Lava::collectVictims(std::vector<Ref<HitMe>>& victims) {
+    victims.clear();
+    if (!am_enabled) return;
     if (updateMyPosition) centre_ = position2D();
     gatherVictims(victims, [this](const Object& monster) { return inRange(monster); });
-    return victims;
 }
 
 bool Lava::inRange(const Object& enemy) const {

@@ -65,6 +65,7 @@ private:
 
     void setScale();
     void tick();
+    void collectVictims(std::vector<Ref<HitMe>>& victims);
 
     bool am_enabled = false;
     bool locationSet = false;
@@ -76,6 +77,7 @@ private:
     float tileSize = 1;
     float TIME = 0;
     float time_to_next_lava_damage = 0;
+    std::vector<Ref<HitMe>> victims_;  ///< Room for a tick's victims.
 
     DESCRIBE_FIELDS(Lava, (), box, updateMyPosition, visuals, particles, set_particle_lifetime,
                     show_particles_only_if_have_victims, visual_lifespan, walk)
