@@ -12,9 +12,18 @@ namespace ombrevale {
 /// They are gathered before any is hurt, since a hit can kill one monster and spawn others.
 template <class Test>
 void gatherVictims(std::vector<Ref<HitMe>>& victims, Test is_victim) {
+    // The monsters lie scattered in memory, and a pass does little with each, so it mostly waits for them. It asks for
+    // each monster a few slots ahead, and for its object once the monster is near.
+    constexpr int monster_ahead = 6;
+    constexpr int object_ahead = 3;
     victims.clear();
     const MyArray<HitMe>& monsters = Peripheral::Instance->targets;
-    for (int slot = 0; slot < monsters.max_count; ++slot) {
+    const int count = monsters.max_count;
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot + monster_ahead < count) __builtin_prefetch(monsters.array[slot + monster_ahead].address());
+        if (slot + object_ahead < count) {
+            if (const HitMe* near = monsters.array[slot + object_ahead]) __builtin_prefetch(&near->object());
+        }
         HitMe* monster = monsters.array[slot];
         if (!monster || monster->amDying() || !monster->object().activeSelf()) continue;
         if (is_victim(monster->object())) victims.emplace_back(monster);
