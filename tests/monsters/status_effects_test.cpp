@@ -1,5 +1,6 @@
 #include "flow/zoo.h"
 #include "monsters/abilities/wish_catcher.h"
+#include "monsters/modifiers/speed.h"
 #include "monsters/modifiers/stun.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/physics/collider.h"
@@ -96,6 +97,23 @@ TEST_F(StatusEffects, AFreezeStopsAndWeakens) {
     EXPECT_LT(travel(*monster, 2), 0.05f);
     EXPECT_NEAR(defense(*monster, Force), 0.5f * 0.3f, 1e-5);
     EXPECT_TRUE(shows(*monster, MonsterType::Freeze));
+}
+
+TEST_F(StatusEffects, SlowsReuseOneModifierOfEachKind) {
+    const Ref<HitMe> monster = spawn("Turtle");
+    const auto slows = [&] {
+        return std::ranges::count_if(monster->modifiers, [](const Ref<Modifier>& each) {
+            return dynamic_cast<const class Speed*>(each.get()) != nullptr;
+        });
+    };
+    for (int i = 0; i < 3; ++i) {
+        monster->SpeedMe(std::array{50.0f, 1.0f, 2.0f}, EffectSubType::Null, false);
+        monster->SpeedMe(std::array{20.0f, 1.0f, 2.0f}, EffectSubType::Null, true);
+    }
+    EXPECT_EQ(slows(), 2);
+    EXPECT_FLOAT_EQ(monster->my_ai->current_speed, 0.8f * monster->my_ai->speed) << "the last slow holds";
+    monster->SpeedMe(std::array{50.0f, 1.0f, 2.0f}, EffectSubType::Null, false);
+    EXPECT_EQ(slows(), 2);
 }
 
 TEST_F(StatusEffects, TheMildSlowGivesTheSpeedBack) {
