@@ -144,5 +144,30 @@ TEST_F(PhysicsTest, ATriggerSeesOneVisitThroughChangesOfLayerAndSize) {
     EXPECT_EQ(takeJournal(), "walker.leave");
 }
 
+TEST_F(PhysicsTest, AColliderThatMeetsNothingStaysUnseenUntilItsLayerMeetsSomething) {
+    Object& target = build("{'layer': 5, 'position': [2, 0], 'CircleCollider': {'radius': 0.5}}");
+    const auto seen = [] { return Physics::rayCast({0, 0}, {1, 0}, 3).has_value(); };
+    step();
+    EXPECT_FALSE(seen());
+    target.setLayer(14);
+    EXPECT_FALSE(seen()) << "before the step";
+    step();
+    EXPECT_TRUE(seen());
+
+    // Its fixture stays once made, and goes with its own enabling.
+    target.setLayer(5);
+    step();
+    EXPECT_TRUE(seen());
+    target.get<CircleCollider>()->setEnabled(false);
+    step();
+    EXPECT_FALSE(seen());
+    target.get<CircleCollider>()->setEnabled(true);
+    step();
+    EXPECT_FALSE(seen());
+    target.setLayer(23);
+    step();
+    EXPECT_TRUE(seen());
+}
+
 }  // namespace
 }  // namespace ombrevale

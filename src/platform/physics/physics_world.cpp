@@ -79,7 +79,9 @@ Collider& PhysicsWorld::colliderOf(b2Fixture& fixture) {
 
 void PhysicsWorld::step() {
     for (RigidBody* body : bodies_) sendPose(*body);
-    for (Collider* collider : colliders_) sendShape(*collider);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (!idle_[i]) sendShape(*colliders_[i]);
+    }
     solver_->Step(Time::fixed_step, velocity_iterations, position_iterations);
     for (RigidBody* body : bodies_) takePose(*body);
 
@@ -115,10 +117,14 @@ void PhysicsWorld::takePose(RigidBody& body) {
     body.synced_ = object.pose();
 }
 
+// What meets nothing is there for the pointer alone, and would only slow the solver down. Most such colliders are
+// hidden in monsters, so the step keeps them apart rather than visit each of them.
+bool PhysicsWorld::isIdle(const Collider& collider) const {
+    return !collider.fixture_ && partnersOf(collider.object().layer()) == 0;
+}
+
 void PhysicsWorld::sendShape(Collider& collider) {
     const Object& object = collider.object();
-    // What meets nothing is there for the pointer alone, and would only slow the solver down.
-    if (!collider.fixture_ && partnersOf(object.layer()) == 0) return;
     const bool is_new = !collider.fixture_;
     if (is_new) makeFixture(collider);
 
@@ -176,7 +182,16 @@ void PhysicsWorld::fitShape(Collider& collider) {
     if (collider.body_) collider.body_->applyMass();
 }
 
+void PhysicsWorld::add(Collider& collider) {
+    enlist(colliders_, collider);
+    idle_.push_back(static_cast<char>(isIdle(collider)));
+}
+
 void PhysicsWorld::remove(Collider& collider) {
+    if (collider.index_ >= 0) {
+        idle_[collider.index_] = idle_.back();
+        idle_.pop_back();
+    }
     delist(colliders_, collider);
     dropFixture(collider);
 }
@@ -190,9 +205,11 @@ void PhysicsWorld::dropFixture(Collider& collider) {
         fixture->GetBody()->DestroyFixture(fixture);
         collider.body_->applyMass();
     }
+    if (collider.index_ >= 0) idle_[collider.index_] = static_cast<char>(isIdle(collider));
 }
 
 void PhysicsWorld::refilter(Collider& collider) {
+    if (collider.index_ >= 0) idle_[collider.index_] = static_cast<char>(isIdle(collider));
     if (!collider.fixture_) return;
     collider.fixture_->SetFilterData(filterFor(collider));
 }

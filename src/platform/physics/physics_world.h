@@ -27,7 +27,7 @@ public:
 
     void add(RigidBody& body) { enlist(bodies_, body); }
     void remove(RigidBody& body) { delist(bodies_, body); }
-    void add(Collider& collider) { enlist(colliders_, collider); }
+    void add(Collider& collider);
     void remove(Collider& collider);
     /// The collider gets a new one before the next step.
     void dropFixture(Collider& collider);
@@ -73,6 +73,7 @@ private:
     void readLayerMatrix();
     static void sendPose(RigidBody& body);
     static void takePose(RigidBody& body);
+    bool isIdle(const Collider& collider) const;
     void sendShape(Collider& collider);
     void makeFixture(Collider& collider);
     static void fitShape(Collider& collider);
@@ -81,6 +82,8 @@ private:
     std::array<std::uint32_t, Physics::layer_count> meets_{};
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> colliders_;
+    /// Beside each of `colliders_`: whether it has no fixture and meets nothing, so that a step passes it untouched.
+    std::vector<char> idle_;
     std::vector<QueuedContact> queued_;
     std::vector<QueuedContact> delivering_;
     std::unique_ptr<Listener> listener_;
