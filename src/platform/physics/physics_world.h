@@ -71,6 +71,8 @@ private:
 
     std::uint32_t partnersOf(int layer) const { return layer >= 0 && layer < Physics::layer_count ? meets_[layer] : 0; }
     void readLayerMatrix();
+    void fetchBodiesAhead(std::size_t i, bool moving) const;
+    void fetchCollidersAhead(std::size_t i) const;
     static void sendPose(RigidBody& body);
     static void takePose(RigidBody& body);
     bool isIdle(const Collider& collider) const;
