@@ -25,7 +25,9 @@ void place(b2Body& body, const Pose& pose) {
 
 }  // namespace
 
-class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactFilter {
+// The filter comes first: the solver asks it about every pair of boxes that meet, far more often than contacts begin
+// or end, and the first base is called without the adjusting thunk of the second.
+class PhysicsWorld::Listener final : public b2ContactFilter, public b2ContactListener {
 public:
     explicit Listener(PhysicsWorld& world) : world_(world) {}
 
