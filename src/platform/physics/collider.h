@@ -66,6 +66,8 @@ private:
     PhysicsMaterial material;
 
     Ref<RigidBody> body_;
+    /// The object of `body_`, while the fixture is on it: the body takes its colliders' fixtures with it when it goes.
+    const Object* carrier_ = nullptr;
     b2Body* own_body_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     int index_ = -1;

@@ -125,7 +125,8 @@ void PhysicsWorld::fetchBodiesAhead(std::size_t i, bool moving) const {
 }
 
 void PhysicsWorld::fetchCollidersAhead(std::size_t i) const {
-    constexpr std::size_t turns = 4;
+    // Most of the colliders between are idle and passed over at once, so these look further ahead than the bodies.
+    constexpr std::size_t turns = 8;
     if (i + 2 * turns < colliders_.size() && !idle_[i + 2 * turns]) {
         const Collider& collider = *colliders_[i + 2 * turns];
         __builtin_prefetch(&collider);
@@ -170,8 +171,7 @@ void PhysicsWorld::sendShape(Collider& collider) {
     if (is_new) makeFixture(collider);
 
     Collider::Form form{collider.offset, collider.extent(), object.worldScale().xy(), 0, collider.is_trigger};
-    const Object* carrier = collider.body_ ? &collider.body_->object() : nullptr;
-    for (const Object* link = &object; link && link != carrier; link = link->parent())
+    for (const Object* link = &object; link && link != collider.carrier_; link = link->parent())
         form.revisions += link->poseRevision();
     if (!is_new && form == collider.form_) return;
     collider.form_ = form;
@@ -180,6 +180,7 @@ void PhysicsWorld::sendShape(Collider& collider) {
 
 void PhysicsWorld::makeFixture(Collider& collider) {
     collider.body_ = collider.object().getInParents<RigidBody>();
+    collider.carrier_ = collider.body_ ? &collider.body_->object() : nullptr;
     if (!collider.body_) {
         const b2BodyDef still;
         collider.own_body_ = solver_->CreateBody(&still);
@@ -201,7 +202,7 @@ void PhysicsWorld::makeFixture(Collider& collider) {
 // The shape is changed in place: a new fixture would end its contacts and begin them again.
 void PhysicsWorld::fitShape(Collider& collider) {
     const Pose& pose = collider.object().pose();
-    const Pose& carrier = collider.body_ ? collider.body_->object().pose() : pose;
+    const Pose& carrier = collider.carrier_ ? collider.carrier_->pose() : pose;
     const Vec2 from_carrier = pose.toWorld(collider.offset) - carrier.position.xy();
     const b2Vec2 centre = toSolver(from_carrier.rotated(-carrier.rotation));
     const b2Vec2 extent = b2Abs(toSolver(collider.form_.extent * collider.form_.scale));
@@ -240,6 +241,7 @@ void PhysicsWorld::remove(Collider& collider) {
 void PhysicsWorld::dropFixture(Collider& collider) {
     if (!collider.fixture_) return;
     b2Fixture* fixture = std::exchange(collider.fixture_, nullptr);
+    collider.carrier_ = nullptr;
     if (collider.own_body_) {
         solver_->DestroyBody(std::exchange(collider.own_body_, nullptr));
     } else {
