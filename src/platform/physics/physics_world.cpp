@@ -82,7 +82,7 @@ Collider& PhysicsWorld::colliderOf(b2Fixture& fixture) {
 void PhysicsWorld::step() {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         fetchBodiesAhead(i, false);
-        sendPose(*bodies_[i]);
+        sendPose(bodies_[i]);
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         if (idle_[i]) continue;
@@ -92,7 +92,7 @@ void PhysicsWorld::step() {
     solver_->Step(Time::fixed_step, velocity_iterations, position_iterations);
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         fetchBodiesAhead(i, true);
-        takePose(*bodies_[i]);
+        takePose(bodies_[i]);
     }
 
     // A handler that switches something off ends further contacts; those wait for the next step.
@@ -104,24 +104,20 @@ void PhysicsWorld::step() {
     delivering_.clear();
 }
 
-// A body, its object, its solver body and the children that its move marks stale all lie apart, and the step would
+// A body's object, its solver body and the children that its move marks stale all lie apart, and the step would
 // mostly wait for them. Each is asked for a few turns before it is needed, once what points to it has come.
 void PhysicsWorld::fetchBodiesAhead(std::size_t i, bool moving) const {
     constexpr std::size_t turns = 4;
-    const auto ahead = [&](std::size_t stage) -> const RigidBody* {
-        return i + stage * turns < bodies_.size() ? bodies_[i + stage * turns] : nullptr;
+    const auto ahead = [&](std::size_t stage) -> const Moving* {
+        return i + stage * turns < bodies_.size() ? &bodies_[i + stage * turns] : nullptr;
     };
-    if (const RigidBody* body = ahead(4)) {
-        __builtin_prefetch(body);
-        __builtin_prefetch(&body->synced_);
-    }
-    if (const RigidBody* body = ahead(3)) {
-        body->object().fetchAhead(Object::Fetch::pose);
-        __builtin_prefetch(body->body_);
+    if (const Moving* body = ahead(3)) {
+        body->object->fetchAhead(Object::Fetch::pose);
+        __builtin_prefetch(body->solved);
     }
     if (!moving) return;
-    if (const RigidBody* body = ahead(2)) body->object().fetchAhead(Object::Fetch::readers_list);
-    if (const RigidBody* body = ahead(1)) body->object().fetchAhead(Object::Fetch::readers);
+    if (const Moving* body = ahead(2)) body->object->fetchAhead(Object::Fetch::readers_list);
+    if (const Moving* body = ahead(1)) body->object->fetchAhead(Object::Fetch::readers);
 }
 
 void PhysicsWorld::fetchCollidersAhead(std::size_t i) const {
@@ -136,27 +132,48 @@ void PhysicsWorld::fetchCollidersAhead(std::size_t i) const {
         colliders_[i + turns]->object().fetchAhead(Object::Fetch::pose);
 }
 
-void PhysicsWorld::sendPose(RigidBody& body) {
-    b2Body& solved = body.solverBody();
-    const Pose& pose = body.object().pose();
-    if (!solved.IsEnabled() || pose.position.xy() != body.synced_.position.xy() ||
-        pose.rotation != body.synced_.rotation) {
+void PhysicsWorld::sendPose(Moving& moving) {
+    if (!moving.solved) moving.solved = &moving.body->solverBody();
+    b2Body& solved = *moving.solved;
+    const Pose& pose = moving.object->pose();
+    if (!solved.IsEnabled() || pose.position.xy() != moving.synced.position.xy() ||
+        pose.rotation != moving.synced.rotation) {
         place(solved, pose);
         solved.SetEnabled(true);
         solved.SetAwake(true);
-        body.synced_ = pose;
+        moving.synced = pose;
     }
 }
 
-void PhysicsWorld::takePose(RigidBody& body) {
-    Object& object = body.object();
-    const Vec2 position = fromSolver(body.body_->GetPosition());
-    body.last_move_ = position - body.synced_.position.xy();
-    object.setPosition(Vec3{position, body.synced_.position.z});
-    if (body.body_->GetAngle() != body.synced_.rotation * radians_per_degree) {
-        object.setRotation(body.body_->GetAngle() * degrees_per_radian);
+void PhysicsWorld::takePose(Moving& moving) {
+    Object& object = *moving.object;
+    const b2Body& solved = *moving.solved;
+    const Vec2 position = fromSolver(solved.GetPosition());
+    moving.last_move = position - moving.synced.position.xy();
+    object.setPosition(Vec3{position, moving.synced.position.z});
+    if (solved.GetAngle() != moving.synced.rotation * radians_per_degree) {
+        object.setRotation(solved.GetAngle() * degrees_per_radian);
     }
-    body.synced_ = object.pose();
+    moving.synced = object.pose();
+}
+
+void PhysicsWorld::add(RigidBody& body) {
+    body.index_ = static_cast<int>(bodies_.size());
+    bodies_.push_back({&body, &body.object()});
+}
+
+void PhysicsWorld::remove(RigidBody& body) {
+    if (body.index_ < 0) return;
+    bodies_[body.index_] = bodies_.back();
+    bodies_[body.index_].body->index_ = body.index_;
+    bodies_.pop_back();
+    body.index_ = -1;
+}
+
+Vec2 PhysicsWorld::lastMove(const RigidBody& body) const {
+    if (body.index_ < 0) return {};
+    const Moving& moving = bodies_[body.index_];
+    return moving.object->position2D() == moving.synced.position.xy() ? moving.last_move : Vec2{};
 }
 
 // What meets nothing is there for the pointer alone, and would only slow the solver down. Most such colliders are

@@ -25,8 +25,10 @@ public:
 
     void step();
 
-    void add(RigidBody& body) { enlist(bodies_, body); }
-    void remove(RigidBody& body) { delist(bodies_, body); }
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    /// How far an enabled body moved in the last step, if it has stayed where that left it.
+    Vec2 lastMove(const RigidBody& body) const;
     void add(Collider& collider);
     void remove(Collider& collider);
     /// The collider gets a new one before the next step.
@@ -46,6 +48,14 @@ private:
         int life;
 
         bool isSameLife() const { return collider && collider->object().life() == life; }
+    };
+    /// What a step reads and writes of an enabled body, kept together rather than in each component.
+    struct Moving {
+        RigidBody* body;
+        Object* object;
+        b2Body* solved = nullptr;  ///< Made at the first step.
+        Pose synced;               ///< As the solver was last given it or gave it.
+        Vec2 last_move;
     };
     struct QueuedContact {
         Side a;
@@ -73,8 +83,8 @@ private:
     void readLayerMatrix();
     void fetchBodiesAhead(std::size_t i, bool moving) const;
     void fetchCollidersAhead(std::size_t i) const;
-    static void sendPose(RigidBody& body);
-    static void takePose(RigidBody& body);
+    static void sendPose(Moving& moving);
+    static void takePose(Moving& moving);
     bool isIdle(const Collider& collider) const;
     void sendShape(Collider& collider);
     void makeFixture(Collider& collider);
@@ -82,7 +92,7 @@ private:
     static void deliver(const QueuedContact& contact, const Side& own, const Side& other);
 
     std::array<std::uint32_t, Physics::layer_count> meets_{};
-    std::vector<RigidBody*> bodies_;
+    std::vector<Moving> bodies_;
     std::vector<Collider*> colliders_;
     /// Beside each of `colliders_`: whether it has no fixture and meets nothing, so that a step passes it untouched.
     std::vector<char> idle_;

@@ -61,13 +61,12 @@ void RigidBody::onEnable() {
 
 void RigidBody::onDisable() {
     physics().remove(*this);
-    last_move_ = {};
     solverBody().SetEnabled(false);
     body_->SetAwake(false);  // Clears the velocities and any force still to act.
 }
 
 void RigidBody::styleTree(TreeStyle& style) const {
-    if (position2D() == synced_.position.xy()) style.shift -= last_move_ * (1 - Engine::current().stepShare());
+    style.shift -= physics().lastMove(*this) * (1 - Engine::current().stepShare());
 }
 
 void RigidBody::setMass(float value) {

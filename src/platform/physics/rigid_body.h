@@ -54,8 +54,6 @@ private:
 
     b2Body* body_ = nullptr;
     int index_ = -1;
-    Pose synced_;
-    Vec2 last_move_;
 
     DESCRIBE_FIELDS(RigidBody, (), mass_value, linear_drag, angular_drag, kinematic, fixed_rotation, bullet)
 };
