@@ -2,6 +2,8 @@
 
 #include "platform/core/strings.h"
 #include "platform/core/time.h"
+#include "platform/drawing/draw_list.h"
+#include "platform/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/platform_test.h"
 
@@ -167,6 +169,30 @@ TEST_F(PhysicsTest, AColliderThatMeetsNothingStaysUnseenUntilItsLayerMeetsSometh
     target.setLayer(23);
     step();
     EXPECT_TRUE(seen());
+}
+
+TEST_F(PhysicsTest, AMovingBodyIsDrawnBackAlongItsLastStepUntilSomethingElsePlacesIt) {
+    Object& shot = ball("shot", 26, {});
+    const Ref<RigidBody> body = shot.get<RigidBody>();
+    const auto drawn_shift = [&] {
+        TreeStyle style;
+        static_cast<const Component&>(*body).styleTree(style);
+        return style.shift;
+    };
+    body->setVelocity({10, 0});
+    step(3);
+    const float before = shot.position().x;
+    step();
+    const float moved = shot.position().x - before;
+    EXPECT_GT(moved, 0);
+    EXPECT_NEAR(drawn_shift().x, -moved * (1 - Engine::current().stepShare()), 1e-5);
+    EXPECT_EQ(drawn_shift().y, 0);
+
+    shot.setPosition(Vec2{-4, 0});
+    EXPECT_EQ(drawn_shift(), Vec2{});
+    step();
+    body->setEnabled(false);
+    EXPECT_EQ(drawn_shift(), Vec2{});
 }
 
 }  // namespace
