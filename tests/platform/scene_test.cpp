@@ -51,6 +51,7 @@ public:
     bool sleepy = false;
 
     void wake() { wakeFrameStep(); }
+    void wakeInTurn() { wakeFrameStepInTurn(); }
 
 private:
     void update() override {
@@ -170,6 +171,41 @@ TEST_F(SceneTest, ASleepingStepWaitsForItsWakingEvenAcrossADeactivation) {
     sleeper->wake();
     sleeper->wake();
     step(2);
+    EXPECT_EQ(sleeper->steps, 4);
+}
+
+TEST_F(SceneTest, AStepWokenInTurnDuringARoundTakesItsTurnIfItIsStillToCome) {
+    Object& object = build("{'name': 'a'}");
+    const Ref<Probe> before = object.add<Probe>();
+    const Ref<Sleeper> sleeper = object.add<Sleeper>();
+    const Ref<Probe> after = object.add<Probe>();
+    sleeper->sleepy = true;
+    step();
+    ASSERT_EQ(sleeper->steps, 1);
+
+    // Woken by the earlier step, in turn it steps in this round, and plainly in the next.
+    int seen_after = -1;
+    before->when_updated = [&] { sleeper->wakeInTurn(); };
+    after->when_updated = [&] { seen_after = sleeper->steps; };
+    step();
+    EXPECT_EQ(seen_after, 2);
+    before->when_updated = [&] { sleeper->wake(); };
+    step();
+    EXPECT_EQ(seen_after, 2);
+    before->when_updated = nullptr;
+    step();
+    EXPECT_EQ(sleeper->steps, 3);
+
+    // Woken by the later step, its turn has passed, and it waits for the next round.
+    after->when_updated = [&] {
+        sleeper->wakeInTurn();
+        seen_after = sleeper->steps;
+    };
+    step();
+    EXPECT_EQ(seen_after, 3);
+    EXPECT_EQ(sleeper->steps, 3);
+    after->when_updated = nullptr;
+    step();
     EXPECT_EQ(sleeper->steps, 4);
 }
 

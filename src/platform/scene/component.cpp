@@ -36,6 +36,11 @@ void Component::wakeFrameStep() {
     if (running_) Engine::current().scheduler().enlist(*this);
 }
 
+void Component::wakeFrameStepInTurn() {
+    steps_ |= FrameStep;
+    if (running_) Engine::current().scheduler().wake(*this);
+}
+
 void Component::createIfDue() {
     if (created_ || !object_->activeInHierarchy()) return;
     created_ = true;

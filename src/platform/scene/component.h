@@ -76,7 +76,11 @@ protected:
     /// Takes it off the frame steps until `wakeFrameStep`, for work that often has nothing to do: a monster's many
     /// idle parts each cost a miss of the cache. It stays asleep while its object is inactive.
     void sleepFrameStep() { steps_ &= ~FrameStep; }
+    /// Woken during a round of frame steps, it steps from the next round on.
     void wakeFrameStep();
+    /// The same, except that woken during a round before its turn in it, it takes that turn as if it had never slept:
+    /// for a part whose step must not come a frame late, such as a monster's check of its health.
+    void wakeFrameStepInTurn();
 
     // Contacts reach the collider's object and its body's, after the solve.
     virtual void onCollisionEnter(const Contact& /*contact*/) {}

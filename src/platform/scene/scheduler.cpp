@@ -25,6 +25,19 @@ void Scheduler::enlist(Component& component) {
     }
 }
 
+void Scheduler::wake(Component& component) {
+    StepList& frame = lists_[1];
+    const bool listed = (component.listed_steps_ & frame.step) != 0;
+    if (running_ == &frame && !listed && component.order_ > frame.members[running_at_].first) {
+        // Such wakes are rare, so the shift of the members behind costs less than a check of every step would.
+        const auto later = frame.members.begin() + static_cast<std::ptrdiff_t>(running_at_ + 1);
+        const auto place = std::ranges::upper_bound(later, frame.members.end(), component.order_, {}, &Member::first);
+        frame.members.insert(place, {component.order_, &component});
+        component.listed_steps_ |= frame.step;
+    }
+    enlist(component);
+}
+
 void Scheduler::startNewcomers() {
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         Component* component = unstarted_[i];
@@ -66,10 +79,12 @@ void Scheduler::run(StepList& list) {
     // The components lie scattered in memory, and most do little in a step, so waiting for each is most of the cost.
     constexpr std::size_t look_ahead = 4;
     std::size_t kept = 0;
+    running_ = &list;
     for (std::size_t i = 0; i < list.members.size(); ++i) {
         if (i + look_ahead < list.members.size()) __builtin_prefetch(list.members[i + look_ahead].second.address());
         Component* component = list.members[i].second;
         if (!component) continue;
+        running_at_ = i;
         if (component->running_ && component->started_) component->call(list.callback);
         if (component->running_ && (component->steps_ & list.step) != 0) {
             list.members[kept++] = list.members[i];
@@ -77,6 +92,7 @@ void Scheduler::run(StepList& list) {
             component->listed_steps_ &= ~list.step;
         }
     }
+    running_ = nullptr;
     list.members.resize(kept);
 }
 

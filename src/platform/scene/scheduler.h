@@ -14,6 +14,9 @@ class Scheduler {
 public:
     /// Has a newly enabled component started, and stepped from the next round of steps on.
     void enlist(Component& component);
+    /// The same for a frame step that slept, except that woken before its turn in a round under way, it takes that
+    /// turn.
+    void wake(Component& component);
     /// Calls `onStart` on the newly enabled components. Each round of steps does so first.
     void startNewcomers();
 
@@ -29,10 +32,12 @@ public:
     bool isRunning(TaskId id) const;
 
 private:
+    using Member = std::pair<int, Ref<Component>>;
+
     struct StepList {
         Component::Step step;
         void (Component::*callback)();
-        std::vector<std::pair<int, Ref<Component>>> members;  ///< Sorted by the components' order.
+        std::vector<Member> members;  ///< Sorted by the components' order.
         std::vector<Ref<Component>> joining;
     };
 
@@ -86,7 +91,10 @@ private:
     std::vector<Task*> due_;
     std::vector<Task*> too_early_;
     std::vector<Task*> ending_frame_;
-    std::vector<std::pair<int, Ref<Component>>> newcomers_;
+    std::vector<Member> newcomers_;
+    /// The list whose steps are being called, and the place of the one being called.
+    StepList* running_ = nullptr;
+    std::size_t running_at_ = 0;
     int rounds_since_clean_up_ = 0;
 };
 
