@@ -108,12 +108,15 @@ void HitMe::initHealth() {
     my_rigidbody->setMass(init_mass);
     if (!owns(mass)) mass = Zoo::Instance->take<Mass>(health_key, true);
     attach(mass->object(), object());
-    mass->Define(*my_rigidbody, status_bar_location);
+    mass->Define(*this, *my_rigidbody, status_bar_location);
 }
 
 void HitMe::update() {
     if (modified_defenses && !std::exchange(normalize_defenses_is_running, true)) startRoutine(NormalizeDefense());
     checkIfWasKilled();
+    // Most frames find nothing to do, so it sleeps until its health runs out or its defenses change. Once dead, it is
+    // either gone or dying already, and nothing is left to look at before its next life.
+    if (!modified_defenses) sleepFrameStep();
 }
 
 bool HitMe::checkIfWasKilled() {

@@ -66,6 +66,9 @@ public:
     bool hasArrived() const { return arrived_; }
     /// Lets it die when its health is gone, and answers whether it is.
     bool checkIfWasKilled();
+    /// Has its frame step look at its health and defenses again, which it otherwise sleeps through. Its turn in the
+    /// round under way still counts, as if it had never slept.
+    void recheck() { wakeFrameStepInTurn(); }
     /// Only a kill pays.
     void Die(bool iwaskilled);
     /// Shrinks away into the castle.

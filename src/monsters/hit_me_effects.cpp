@@ -98,6 +98,7 @@ void HitMe::SetDefense(EffectType type, float strength) {
 void HitMe::IncrementDefense(EffectType type, float amount) {
     SetDefense(type, std::min(1.0f, Get::GetDefense(defenses, type) + amount));
     modified_defenses = true;
+    recheck();
 }
 
 Routine HitMe::NormalizeDefense() {

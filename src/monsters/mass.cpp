@@ -2,6 +2,7 @@
 
 #include "flow/peripheral.h"
 #include "flow/util/get.h"
+#include "monsters/hit_me.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "screens/floating/hit_me_status_bar.h"
@@ -23,8 +24,9 @@ float damageBoost() {
 
 }  // namespace
 
-void Mass::Define(RigidBody& body, Vec3 status_bar_location) {
+void Mass::Define(HitMe& monster, RigidBody& body, Vec3 status_bar_location) {
     is_active = false;
+    my_hitme = &monster;
     my_rigidbody = &body;
     init_mass = body.mass();
     my_status_bar->object().setActive(true);
@@ -72,7 +74,8 @@ void Mass::setInitMass(float full) {
 void Mass::UpdateMass(float value) {
     if (value > init_mass) return;
     my_rigidbody->setMass(value);
-    am_dead = value / init_mass < death_line;
+    const bool was_dead = std::exchange(am_dead, value / init_mass < death_line);
+    if (am_dead && !was_dead && my_hitme) my_hitme->recheck();
     my_status_bar->UpdateStatus(value - init_mass * death_line);
 }
 

@@ -4,6 +4,7 @@
 
 namespace ombrevale {
 
+class HitMe;
 class HitMeStatusBar;
 class RigidBody;
 
@@ -12,8 +13,8 @@ class Mass final : public Modifier {
 public:
     Ref<HitMeStatusBar> my_status_bar;
 
-    /// Takes the body's present mass as full health.
-    void Define(RigidBody& body, Vec3 status_bar_location);
+    /// Takes the body's present mass as full health. The monster is told when it runs out.
+    void Define(HitMe& monster, RigidBody& body, Vec3 status_bar_location);
     /// Places the health bar on the monster.
     void SetPosition(Vec3 status_bar_location);
     /// Applies a hit of [damage, regrowth delay], and answers the share of the living half that it removed.
@@ -31,6 +32,7 @@ private:
     /// A mass above full health is ignored.
     void UpdateMass(float value);
 
+    Ref<HitMe> my_hitme;
     Ref<RigidBody> my_rigidbody;
     float init_mass = 1;
     float lifetime = 0;
