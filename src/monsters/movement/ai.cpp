@@ -83,8 +83,8 @@ std::optional<WaypointNodelet> AI::getPreviousPath() const {
 
 float AI::GetForwardDirection(bool start) {
     if (start ? !graph() : Path.empty()) return 0;
-    const Vec3 target = start ? graph()->start->position() : Path.front().position;
-    forward_direction_angle = (target.xy() - position2D()).angle();
+    const Vec2 target = start ? graph()->start->position().xy() : next_point_;
+    forward_direction_angle = (target - position2D()).angle();
     return forward_direction_angle;
 }
 
@@ -173,13 +173,13 @@ void AI::walk() {
     if (to_goal < stopwhen) return;
     moving = moving && to_goal < keepwalking;
     if (!moving) return;
-    if (Path.empty() ? newPath : distance(goal, Path.back().position.xy()) > notsure) getNewPath();
+    if (Path.empty() ? newPath : distance(goal, path_end_) > notsure) getNewPath();
     MoveMethod();
 }
 
 void AI::MoveMethod() {
     if (!std::exchange(do_it, true) || Path.empty()) return;
-    const Vec2 way = Path.front().position.xy() - position2D();
+    const Vec2 way = next_point_ - position2D();
     const Vec2 wanted = way.normalized() * current_speed;
     const Vec2 velocity = my_rigidbody->velocity();
     if (distance(velocity, wanted) > current_speed / dead_band_divisor) {
@@ -189,6 +189,18 @@ void AI::MoveMethod() {
     if (way.length() >= howclose) return;
     previousPath = Path.front();
     Path.erase(Path.begin());
+    notePathEnds();
+}
+
+void AI::SetList(std::optional<std::vector<WaypointNodelet>> answer) {
+    MultiPathfinding::SetList(std::move(answer));
+    notePathEnds();
+}
+
+void AI::notePathEnds() {
+    if (Path.empty()) return;
+    next_point_ = Path.front().position.xy();
+    path_end_ = Path.back().position.xy();
 }
 
 }  // namespace ombrevale

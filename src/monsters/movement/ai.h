@@ -70,6 +70,7 @@ public:
     float GetForwardDirection(bool start = false);
     /// A whole turn towards its next point, for a caller that cannot wait for a knock.
     Routine OrientMe();
+    void SetList(std::optional<std::vector<WaypointNodelet>> answer) override;
 
 private:
     void onDisable() override { Die(); }
@@ -86,6 +87,8 @@ private:
     void detectKnock();
     void walk();
     void MoveMethod();
+    /// Copies the ends of `Path`, which it reads every step, next to the rest of what it steps with.
+    void notePathEnds();
 
     bool newPath = true;  ///< No request of the walking step is in flight.
     bool moving = false;
@@ -98,6 +101,9 @@ private:
     float rotation_timer = 0;
     Vec2 last_position;
     std::optional<WaypointNodelet> previousPath;
+    // The points of a path lie elsewhere in memory; these hold while it is not empty.
+    Vec2 next_point_;
+    Vec2 path_end_;
 
     DESCRIBE_FIELDS(AI, (MultiPathfinding), speed, stopwhen, howclose, velocityType, can_be_stunned, orient,
                     orient_timer, rotation_interval, rotation_lerp_amount, rotation_inverse_speed_factor, my_dogtag,
