@@ -231,7 +231,9 @@ void HitMe::AuraOn(MonsterType type, float time) {
 }
 
 void HitMe::setVisualsDirection(Vec2 dir, bool force) {
+    if (!force && visuals_direction_ == dir) return;
     if (!my_visuals || !(force || my_visuals->amEnabled())) return;
+    visuals_direction_ = dir;
     if (effect_visual_positions.empty()) my_visuals->setPosition({}, effect_visuals_scale);
     for (const LocationVector& location : effect_visual_positions) {
         if (effect_visual_positions.size() > 1 && location.direction != dir) continue;

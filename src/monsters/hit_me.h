@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,8 @@ public:
     /// Shows an aura on the second holder, when it has one.
     void AuraOn(MonsterType type, float time);
     void setVisualsDirection(Vec2 dir, bool force = false);
+    /// After a change of `effect_visual_positions` or `effect_visuals_scale`, so that the next direction places anew.
+    void forgetVisualsDirection() { visuals_direction_.reset(); }
 
 private:
     friend class Hit;
@@ -172,6 +175,9 @@ private:
     bool arrived_ = false;
     bool modified_defenses = false;
     bool normalize_defenses_is_running = false;
+    /// The direction that the auras were last placed for. Placing them again for it would change nothing, whether
+    /// they show now or not, and a walking monster asks every frame.
+    std::optional<Vec2> visuals_direction_;
 
     DESCRIBE_FIELDS(HitMe, (), status_bar_location, sprite_renderer, death_effect, effect_visual_positions,
                     effect_visuals_scale, aura, enemy_tech)

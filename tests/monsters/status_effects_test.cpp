@@ -2,6 +2,7 @@
 #include "monsters/abilities/wish_catcher.h"
 #include "monsters/modifiers/speed.h"
 #include "monsters/modifiers/stun.h"
+#include "monsters/visuals/effect_visuals.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -210,6 +211,22 @@ TEST_F(StatusEffects, AButterflyKeepsItsShareOfHealthAndTurnsBackWhole) {
     EXPECT_EQ(monster->get<CircleCollider>()->radius, 0.3f);
     EXPECT_EQ(monster->my_ai->speed, 1.53f);
     EXPECT_EQ(monster->object().rotation(), 0);
+}
+
+TEST_F(StatusEffects, AButterflyWearsItsAurasWhereItsFormDoes) {
+    const Ref<HitMe> monster = spawn("Soldier");
+    monster->SpeedMe(std::array{50.0f, 1.0f, 60.0f}, EffectSubType::Null, false);
+    const AuraType& slow = monster->my_visuals->GetAura(MonsterType::Speed);
+    ASSERT_TRUE(slow.center && !slow.centered);
+    const auto height = [&] { return slow.center->localPosition().y; };
+    runFor(0.5f);
+    const float walking = height();
+    convert(*monster, 1);
+    runFor(0.5f);
+    EXPECT_FLOAT_EQ(height(), 0.4f) << "walking " << walking;
+    runFor(1);
+    EXPECT_FALSE(monster->am_transformed);
+    EXPECT_FLOAT_EQ(height(), walking);
 }
 
 TEST_F(StatusEffects, AWishCatcherRaisesTheLootForAWhile) {

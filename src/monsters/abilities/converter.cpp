@@ -170,6 +170,7 @@ void Converter::applyLook(const TransformedProperties& form, bool revert) {
     my_hitme->sprite_renderer->object().setLocalScale(form.sprite_size);
     my_hitme->effect_visuals_scale = form.effect_visuals_scale;
     my_hitme->effect_visual_positions = form.effect_visual_positions;
+    my_hitme->forgetVisualsDirection();
     if (my_hitme->my_visuals) my_hitme->my_visuals->setRotation();
 }
 
