@@ -101,6 +101,9 @@ WaypointMultiPathfinder::Answer WaypointMultiPathfinder::FindPath(int p, Vec3 fr
     if (!startNode || !endNode) return std::nullopt;
 
     const WaypointSubPath& graph = paths[p];
+    // A search reads each waypoint's place many times, and each read goes through its object.
+    places_.clear();
+    for (const Ref<WaypointNode>& waypoint : graph.Map) places_.push_back(waypoint->position());
     nodes_.assign(graph.Map.size(), {});
     open_.reset(static_cast<int>(graph.Map.size()));
     open_.BHInsertNode(startNode->ID, 0);
@@ -114,12 +117,16 @@ WaypointMultiPathfinder::Answer WaypointMultiPathfinder::FindPath(int p, Vec3 fr
 }
 
 void WaypointMultiPathfinder::NeighbourCheck(const WaypointNode& current) {
+    const Vec3 here = places_[current.ID];
+    const Vec3 goal = places_[endNode->ID];
     for (const WaypointNode* neighbour : current.neighbors) {
         if (!neighbour || OnClosedList(neighbour->ID)) continue;
-        const float cost = nodes_[current.ID].G + GetMovementCost(current, *neighbour);
+        // Every edge that leaves a waypoint costs its factor, as `GetMovementCost` would find.
+        const Vec3 there = places_[neighbour->ID];
+        const float cost = nodes_[current.ID].G + current.Iii * GetMovementCost(here, there);
         WaypointListNode* known = GetNodeFromOpenList(neighbour->ID);
         if (!known) {
-            const float estimate = GetHeuristics(endNode->position(), neighbour->position());
+            const float estimate = GetHeuristics(goal, there);
             nodes_[neighbour->ID] = {WaypointListNode::State::Open, current.ID, cost, estimate};
             open_.BHInsertNode(neighbour->ID, cost + estimate);
         } else if (cost < known->G) {
@@ -148,7 +155,7 @@ std::vector<WaypointNodelet> WaypointMultiPathfinder::buildPath(const WaypointSu
                                                                 Vec3 from) const {
     std::vector<WaypointNodelet> points;
     points.reserve(graph.Map.size() + 1);
-    for (int id = goal; id >= 0; id = nodes_[id].parent) points.push_back({graph.Map[id]->position(), id});
+    for (int id = goal; id >= 0; id = nodes_[id].parent) points.push_back({places_[id], id});
     std::ranges::reverse(points);
     if (freeSpot && SearchMethod == WaypointMethod::ExactPosition) points.push_back(points.back());
 

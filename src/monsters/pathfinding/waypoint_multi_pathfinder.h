@@ -83,6 +83,7 @@ private:
     Ref<WaypointNode> startNode;
     Ref<WaypointNode> endNode;
     std::vector<WaypointListNode> nodes_;
+    std::vector<Vec3> places_;  ///< Of the searched graph's waypoints, by number.
     OpenList open_;
     int frames = 0;
     float timeleft = 1;
