@@ -31,20 +31,11 @@ float easeInOut(float (*curve)(float), float t) {
     return t < 0.5f ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2;
 }
 
-/// Unclamped, since a curve may overshoot.
-template <class T>
-T mix(T from, T to, float share) {
-    return from * (1 - share) + to * share;
-}
-Color mix(Color from, Color to, float share) {
-    return lerp(from, to, share);
-}
-
-template <class T, class Get, class Set>
-std::shared_ptr<TweenState> start(Object& target, T to, float seconds, Get get, Set set) {
-    return Engine::current().tweens().add({&target, seconds, [=]() -> TweenState::Setter {
-                                               return [=, from = get()](float share) { set(mix(from, to, share)); };
-                                           }});
+std::shared_ptr<TweenState> start(Object& target, TweenChannel channel, TweenState::Value to, float seconds,
+                                  Drawable* drawable = nullptr) {
+    TweenState tween{&target, seconds, channel, drawable};
+    tween.to = to;
+    return Engine::current().tweens().add(std::move(tween));
 }
 
 }  // namespace
@@ -69,37 +60,27 @@ float eased(Ease ease, float share) {
 }
 
 Tween Tween::scale(Object& target, Vec3 to, float seconds) {
-    return Tween(start(
-        target, to, seconds, [&target] { return target.localScale(); },
-        [&target](Vec3 value) { target.setLocalScale(value); }));
+    return Tween(start(target, TweenChannel::Scale, {to.x, to.y, to.z}, seconds));
 }
 
 Tween Tween::rotate(Object& target, float to_degrees, float seconds) {
-    return Tween(start(
-        target, to_degrees, seconds, [&target] { return target.localRotation(); },
-        [&target](float value) { target.setLocalRotation(value); }));
+    return Tween(start(target, TweenChannel::Rotation, {to_degrees}, seconds));
 }
 
 Tween Tween::move(Object& target, Vec3 to_local, float seconds) {
-    return Tween(start(
-        target, to_local, seconds, [&target] { return target.localPosition(); },
-        [&target](Vec3 value) { target.setLocalPosition(value); }));
+    return Tween(start(target, TweenChannel::Position, {to_local.x, to_local.y, to_local.z}, seconds));
 }
 
 Tween Tween::color(Object& target, Color to, float seconds) {
     Drawable* drawable = target.get<Drawable>();
     if (!drawable) return {};
-    return Tween(start(
-        target, to, seconds, [drawable] { return drawable->color; },
-        [drawable](Color value) { drawable->color = value; }));
+    return Tween(start(target, TweenChannel::Color, {to.r, to.g, to.b, to.a}, seconds, drawable));
 }
 
 Tween Tween::alpha(Object& target, float to, float seconds) {
     Drawable* drawable = target.get<Drawable>();
     if (!drawable) return {};
-    return Tween(start(
-        target, to, seconds, [drawable] { return drawable->color.a; },
-        [drawable](float value) { drawable->color.a = value; }));
+    return Tween(start(target, TweenChannel::Alpha, {to}, seconds, drawable));
 }
 
 void Tween::cancelAll(const Object& target) {

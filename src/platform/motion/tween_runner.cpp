@@ -2,8 +2,50 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/drawing/drawable.h"
 
 namespace ombrevale {
+namespace {
+
+/// Unclamped, since a curve may overshoot.
+template <class T>
+T mix(T from, T to, float share) {
+    return from * (1 - share) + to * share;
+}
+
+Vec3 asVec3(const TweenState::Value& value) {
+    return {value[0], value[1], value[2]};
+}
+Color asColor(const TweenState::Value& value) {
+    return {value[0], value[1], value[2], value[3]};
+}
+
+TweenState::Value read(const TweenState& tween, const Object& target) {
+    const auto fromVec3 = [](Vec3 value) { return TweenState::Value{value.x, value.y, value.z}; };
+    switch (tween.channel) {
+        case TweenChannel::Scale: return fromVec3(target.localScale());
+        case TweenChannel::Rotation: return {target.localRotation()};
+        case TweenChannel::Position: return fromVec3(target.localPosition());
+        case TweenChannel::Color: {
+            const Color color = tween.drawable->color;
+            return {color.r, color.g, color.b, color.a};
+        }
+        case TweenChannel::Alpha: return {tween.drawable->color.a};
+    }
+    return {};
+}
+
+void write(const TweenState& tween, Object& target, float share) {
+    switch (tween.channel) {
+        case TweenChannel::Scale: target.setLocalScale(mix(asVec3(tween.from), asVec3(tween.to), share)); break;
+        case TweenChannel::Rotation: target.setLocalRotation(mix(tween.from[0], tween.to[0], share)); break;
+        case TweenChannel::Position: target.setLocalPosition(mix(asVec3(tween.from), asVec3(tween.to), share)); break;
+        case TweenChannel::Color: tween.drawable->color = lerp(asColor(tween.from), asColor(tween.to), share); break;
+        case TweenChannel::Alpha: tween.drawable->color.a = mix(tween.from[0], tween.to[0], share); break;
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<TweenState> TweenRunner::add(TweenState tween) {
     targets_.push_back(tween.target.get());
@@ -46,7 +88,11 @@ void TweenRunner::advance(TweenState& tween) {
         return;
     }
     if (delta == 0) return;
-    if (!tween.set) tween.set = tween.begin();
+    Object& target = *tween.target;
+    if (!tween.begun) {
+        tween.from = read(tween, target);
+        tween.begun = true;
+    }
 
     tween.elapsed += delta;
     while (tween.elapsed >= seconds && tween.legs_left != 1) {
@@ -55,7 +101,7 @@ void TweenRunner::advance(TweenState& tween) {
         if (tween.legs_left > 1) --tween.legs_left;
     }
     const float share = clamp01(tween.elapsed / seconds);
-    tween.set(eased(tween.ease, tween.backwards ? 1 - share : share));
+    write(tween, target, eased(tween.ease, tween.backwards ? 1 - share : share));
     tween.ended = tween.elapsed >= seconds;
     if (tween.ended && tween.on_complete) tween.on_complete();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -8,14 +9,25 @@
 
 namespace ombrevale {
 
+class Drawable;
+
+/// The value that a tween changes.
+enum class TweenChannel { Scale, Rotation, Position, Color, Alpha };
+
+/// A tween holds what it changes and its two ends itself, so that a frame moves it on without calls through
+/// functions kept elsewhere in memory.
 struct TweenState {
-    /// Sets the value for an eased share of the way.
-    using Setter = std::function<void(float share)>;
+    /// The two ends of the way, as many numbers as the channel has: x, y and z, or red, green, blue and alpha.
+    using Value = std::array<float, 4>;
 
     Ref<Object> target;
     float seconds = 0;
-    std::function<Setter()> begin;  ///< Reads the value to start from, once the delay is over.
-    Setter set;
+    TweenChannel channel = TweenChannel::Scale;
+    /// Whose colour a colour or alpha tween changes: the target's first, when the tween was made.
+    Drawable* drawable = nullptr;
+    Value from{};  ///< Read once the delay is over.
+    Value to{};
+    bool begun = false;
     std::function<void()> on_complete;
     Ease ease = Ease::None;
     float delay = 0;
