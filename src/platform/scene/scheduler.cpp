@@ -195,13 +195,15 @@ void Scheduler::takeDue(Queue& queue, double now) {
 }
 
 void Scheduler::dropEndedTasks() {
-    const auto ended = [](const auto& waiting) { return !isLive(*waiting.task); };
+    // Each task's owner is looked at once, here; the queues then read only the mark. An ended task never lives again.
+    for (const auto& task : tasks_) task->ended = !isLive(*task);
     for (Queue* queue : {&game_time_, &real_time_}) {
-        std::erase_if(*queue, ended);
-        std::ranges::make_heap(*queue, std::greater{});
+        if (std::erase_if(*queue, [](const Waiting& waiting) { return waiting.task->ended; }) > 0) {
+            std::ranges::make_heap(*queue, std::greater{});
+        }
     }
-    std::erase_if(end_of_frame_, [](const Task* task) { return !isLive(*task); });
-    std::erase_if(tasks_, [](const auto& task) { return !isLive(*task); });
+    std::erase_if(end_of_frame_, [](const Task* task) { return task->ended; });
+    std::erase_if(tasks_, [](const auto& task) { return task->ended; });
 }
 
 void Scheduler::runDueTasks() {
