@@ -1,5 +1,6 @@
 #include "platform/core/event.h"
 #include "platform/core/time.h"
+#include "platform/drawing/drawable.h"
 #include "platform/motion/tween.h"
 #include "platform/platform_test.h"
 
@@ -320,6 +321,28 @@ TEST_F(SceneTest, TweensGoThereAndBackAndEndWithTheirObject) {
     object.destroy();
     Time::setScale(1);
     step(2);
+    EXPECT_TRUE(Tween::runningTargets().empty());
+}
+
+TEST_F(SceneTest, EachKindOfTweenStartsFromWhatItFindsAfterItsDelayAndEndsAtItsGoal) {
+    Object& object = build("{'SpriteRenderer': {'color': '#000000'}}");
+    Drawable& drawable = *object.get<Drawable>();
+    Tween::move(object, {4, 0, 0}, 0.2f).setDelay(0.1f);
+    Tween::scale(object, Vec3::all(3), 0.2f);
+    Tween::rotate(object, 90, 0.2f);
+    Tween::color(object, Color{1, 1, 1, 1}, 0.2f);
+    Tween::alpha(object, 0, 0.2f).setDelay(0.3f);
+    step();
+    // Changed while the move still waits, the start is what the move finds.
+    object.setLocalPosition({2, 0, 0});
+    runFor(0.2f);
+    EXPECT_NEAR(object.localPosition().x, 3.2f, 1e-4);
+    EXPECT_NEAR(drawable.color.r, 1, 1e-5);
+    EXPECT_NEAR(object.localRotation(), 90, 1e-3);
+    EXPECT_NEAR(object.localScale().y, 3, 1e-5);
+    runFor(0.4f);
+    EXPECT_NEAR(object.localPosition().x, 4, 1e-5);
+    EXPECT_EQ(drawable.color.a, 0);
     EXPECT_TRUE(Tween::runningTargets().empty());
 }
 
