@@ -281,9 +281,15 @@ TEST_F(SceneTest, PosesFollowParentsAndLayoutAndSurviveReparenting) {
     Object& panel = build(R"({'position': [10, 0], 'rotation': 90, 'scale': [-2, 2, 1], 'size': [4, 2], 'children': {
         'corner': {'anchor': [1, 1], 'position': [-1, 0], 'stretch': [0.5, 0], 'size': [1, 1], 'rotation': 10}}})");
     Object& corner = *panel.find("corner");
+    // A peek at a stale pose gives exactly what refreshing it would.
+    const Vec2 peeked = corner.peekPosition2D();
+    EXPECT_EQ(peeked, corner.position2D());
     EXPECT_LT(distance(corner.position2D(), {8, -2}), 1e-5f);
     panel.setSize({6, 2});
     EXPECT_EQ(corner.size(), Vec2(4, 1));
+    const Vec2 moved = corner.peekPosition2D();
+    EXPECT_NE(moved, peeked);
+    EXPECT_EQ(moved, corner.position2D());
 
     Object& frame = build("{'position': [-3, 1], 'scale': 4, 'children': {'first': {}}}");
     corner.setParent(&frame);

@@ -14,7 +14,8 @@ void StationaryZ::Init(bool simple) {
 void StationaryZ::SetZ(float offset) {
     if (y_range <= 0) Init(true);
     if (y_range <= 0) return;
-    const float height = position2D().y;
+    // Refreshing the pose only to read the height would be wasted: the new depth makes it stale again.
+    const float height = object().peekPosition2D().y;
     object().setDepth((Z_upper + Z_lower) / 2 - (Z_upper - Z_lower) * (height / y_range) / 2 + offset);
 }
 

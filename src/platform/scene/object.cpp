@@ -154,6 +154,13 @@ void Object::setPosition(Vec3 position) {
         Vec3{outer.toLocal(position.xy()) - anchorOffset(), unscaled(position.z - outer.position.z, outer.scale.z)});
 }
 
+Vec2 Object::peekPosition2D() const {
+    if (!pose_stale_) return pose_.position.xy();
+    if (!parent_) return local_.position.xy();
+    // As `refreshPose` finds it.
+    return parent_->pose().toWorld(local_.position.xy() + anchorOffset());
+}
+
 void Object::setDepth(float z) {
     const float outer_z = parent_ ? parent_->pose().position.z : 0;
     const float outer_scale = parent_ ? parent_->pose().scale.z : 1;

@@ -122,6 +122,9 @@ public:
     void fetchAhead(Fetch what) const;
     Vec3 position() const { return pose().position; }
     Vec2 position2D() const { return pose().position.xy(); }
+    /// The same, worked out from the parent's pose when its own is stale, which it leaves stale: for a reader that
+    /// is about to move the object anyway.
+    Vec2 peekPosition2D() const;
     void setPosition(Vec3 position);
     /// Keeps the depth.
     void setPosition(Vec2 position) { setPosition(Vec3{position, pose().position.z}); }
