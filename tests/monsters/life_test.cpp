@@ -147,6 +147,19 @@ TEST_F(MonsterLife, TurnsToItsNextPointOnRequest) {
     EXPECT_EQ(steering.current_speed, steering.speed);
 }
 
+TEST_F(MonsterLife, CountsAKnockOnlyWhenItIsWellOffItsHeading) {
+    startLevel(1);
+    AI& steering = *spawn("Soldier")->my_ai;
+    runFor(0.5f);
+    ASSERT_FALSE(steering.Path.empty());
+    for (const auto& [off, knocked] : {std::pair{-7.0f, false}, {7.0f, false}, {-13.0f, true}, {13.0f, true}}) {
+        steering.setHit(false);
+        steering.object().setRotation(steering.GetForwardDirection() + off);
+        step();
+        EXPECT_EQ(steering.isHit(), knocked) << off;
+    }
+}
+
 class EveryMap : public FieldTest, public testing::WithParamInterface<int> {
 protected:
     static float offRoad(const HitMe& monster) {

@@ -25,6 +25,8 @@ constexpr float gentle_blend = 0.1f;
 constexpr float dead_band_divisor = 5;
 /// Degrees off the heading that count as a knock, and the spin below which it recovers.
 constexpr float knock_angle = 10;
+/// The cosine of half the knock angle: nearer than that to its heading, rounding cannot make it a knock.
+constexpr float sure_cosine = 0.9961947f;
 constexpr float calm_spin = 50;
 /// The steps of a turn, times the share of it that each makes.
 constexpr float turn_length = 4;
@@ -84,8 +86,8 @@ std::optional<WaypointNodelet> AI::getPreviousPath() const {
 float AI::GetForwardDirection(bool start) {
     if (start ? !graph() : Path.empty()) return 0;
     const Vec2 target = start ? graph()->start->position().xy() : next_point_;
-    forward_direction_angle = (target - position2D()).angle();
-    return forward_direction_angle;
+    forward_way_ = target - position2D();
+    return forward_way_.angle();
 }
 
 Routine AI::NewPath() {
@@ -158,7 +160,14 @@ void AI::OrientMe(float direction, float amount) {
 
 void AI::detectKnock() {
     if (std::abs(my_rigidbody->angularVelocity()) >= calm_spin) return;
+    // Most steps it walks straight on, and the arc tangent and the remainder are the dearest part of a step.
+    if (!Path.empty() && surelyOnHeading()) return;
     if (std::abs(deltaAngle(object().rotation(), GetForwardDirection())) > knock_angle) setHit(true);
+}
+
+bool AI::surelyOnHeading() {
+    forward_way_ = next_point_ - position2D();
+    return dot(forward_way_, object().pose().heading) > sure_cosine * forward_way_.length();
 }
 
 void AI::walk() {

@@ -42,7 +42,6 @@ public:
     Ref<RigidBody> my_rigidbody;
     Ref<EffectVisuals> visuals;
     float current_speed = 0;
-    float forward_direction_angle = 0;
     bool init_orientation = false;
     bool forward_only = true;  ///< False while it is sent back along its path.
     bool dead = false;
@@ -68,6 +67,8 @@ public:
     void ForceVelocity();
     /// The angle towards the next point or, with `start`, towards the start of its path.
     float GetForwardDirection(bool start = false);
+    /// The angle that `GetForwardDirection` last found.
+    float forwardDirectionAngle() const { return forward_way_.angle(); }
     /// A whole turn towards its next point, for a caller that cannot wait for a knock.
     Routine OrientMe();
     void SetList(std::optional<std::vector<WaypointNodelet>> answer) override;
@@ -85,6 +86,8 @@ private:
     void endTurn();
     void OrientMe(float direction, float amount);
     void detectKnock();
+    /// Whether it faces its next point so nearly that the exact angles need not be worked out.
+    bool surelyOnHeading();
     void walk();
     void MoveMethod();
     /// Copies the ends of `Path`, which it reads every step, next to the rest of what it steps with.
@@ -104,6 +107,8 @@ private:
     // The points of a path lie elsewhere in memory; these hold while it is not empty.
     Vec2 next_point_;
     Vec2 path_end_;
+    /// Towards the point of the last `GetForwardDirection`, whose angle is worked out only when it is asked for.
+    Vec2 forward_way_;
 
     DESCRIBE_FIELDS(AI, (MultiPathfinding), speed, stopwhen, howclose, velocityType, can_be_stunned, orient,
                     orient_timer, rotation_interval, rotation_lerp_amount, rotation_inverse_speed_factor, my_dogtag,

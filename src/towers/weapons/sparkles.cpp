@@ -60,7 +60,7 @@ void Sparkles::AskSparkles(HitMe* monster) {
 void Sparkles::MakeSparkes(HitMe& monster) {
     constexpr float full_turn = 2 * pi;
     const Vec2 centre = monster.position2D();
-    const float heading = monster.my_ai->forward_direction_angle / full_turn;
+    const float heading = monster.my_ai->forwardDirectionAngle() / full_turn;
     const float size = Get::getColliderSize(monster.getCollider());
 
     for (int i = 0; i < bullets; ++i) {
