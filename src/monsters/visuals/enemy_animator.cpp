@@ -14,10 +14,12 @@ void EnemyAnimator::setAnimationType(AnimationType new_type) {
 
 void EnemyAnimator::update() {
     if (Time::scale() == 0 || type == AnimationType::None) return;
-    if (my_rigidbody->velocity().lengthSquared() <= walking_speed * walking_speed) return;
+    // The body lies far from its parts in memory, so its velocity is fetched once.
+    const Vec2 velocity = my_rigidbody->velocity();
+    if (velocity.lengthSquared() <= walking_speed * walking_speed) return;
 
     const Vec2 before = input;
-    if (followVelocity() && my_hitme) my_hitme->setVisualsDirection(input);
+    if (followVelocity(velocity) && my_hitme) my_hitme->setVisualsDirection(input);
     if (shown_ && input == before) return;
     for (Animator* animator : animators) {
         animator->setBool("isWalking", true);
@@ -27,25 +29,25 @@ void EnemyAnimator::update() {
     shown_ = true;
 }
 
-bool EnemyAnimator::followVelocity() {
+bool EnemyAnimator::followVelocity(Vec2 velocity) {
     switch (type) {
-        case AnimationType::Animate_Sprite_4Dir: return set4Dir();
-        case AnimationType::Animate_Vehicle_4Dir: return setVehicle4Dir();
-        case AnimationType::Animate_Sprite_8Dir: return set8Dir();
+        case AnimationType::Animate_Sprite_4Dir: return set4Dir(velocity);
+        case AnimationType::Animate_Vehicle_4Dir: return setVehicle4Dir(velocity);
+        case AnimationType::Animate_Sprite_8Dir: return set8Dir(velocity);
         default: return false;
     }
 }
 
-bool EnemyAnimator::set4Dir() {
-    return changeDirection(nearestOfFour(my_rigidbody->velocity(), false));
+bool EnemyAnimator::set4Dir(Vec2 velocity) {
+    return changeDirection(nearestOfFour(velocity, false));
 }
 
-bool EnemyAnimator::setVehicle4Dir() {
-    return changeDirection(nearestOfFour(my_rigidbody->velocity(), true));
+bool EnemyAnimator::setVehicle4Dir(Vec2 velocity) {
+    return changeDirection(nearestOfFour(velocity, true));
 }
 
-bool EnemyAnimator::set8Dir() {
-    input = nearestOfEight(my_rigidbody->velocity());
+bool EnemyAnimator::set8Dir(Vec2 velocity) {
+    input = nearestOfEight(velocity);
     return true;
 }
 

@@ -27,10 +27,10 @@ private:
     void update() override;
 
     // Each answers whether there is a direction to show.
-    bool followVelocity();
-    bool set4Dir();
-    bool setVehicle4Dir();
-    bool set8Dir();
+    bool followVelocity(Vec2 velocity);
+    bool set4Dir(Vec2 velocity);
+    bool setVehicle4Dir(Vec2 velocity);
+    bool set8Dir(Vec2 velocity);
     bool changeDirection(Vec2 direction);
 
     Vec2 input{1, 0};
