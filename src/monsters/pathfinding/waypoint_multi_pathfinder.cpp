@@ -91,19 +91,37 @@ Ref<WaypointNode> WaypointMultiPathfinder::FindClosestNode(int p, Vec3 pos, int 
     return closest;
 }
 
-void WaypointMultiPathfinder::SetStartAndEndNode(int p, Vec3 from, Vec3 to, int previous) {
-    startNode = FindClosestNode(p, from, previous);
-    endNode = FindClosestNode(p, to);
+int WaypointMultiPathfinder::closestPlace(Vec3 pos, int previous) const {
+    int closest = -1;
+    float least = std::numeric_limits<float>::infinity();
+    for (int id = 0; id < std::ssize(places_); ++id) {
+        if (previous >= 0 && id >= previous && Random::real(0, 1) > chance_of_a_later_waypoint) continue;
+        const float apart = (places_[id] - pos).lengthSquared();
+        if (apart < least) {
+            least = apart;
+            closest = id;
+        }
+    }
+    return closest;
+}
+
+void WaypointMultiPathfinder::SetStartAndEndNode(const WaypointSubPath& graph, Vec3 from, Vec3 to, int previous) {
+    const int start = closestPlace(from, previous);
+    const int end = closestPlace(to);
+    startNode = start >= 0 ? graph.Map[start] : nullptr;
+    endNode = end >= 0 ? graph.Map[end] : nullptr;
 }
 
 WaypointMultiPathfinder::Answer WaypointMultiPathfinder::FindPath(int p, Vec3 from, Vec3 to, int previous) {
-    SetStartAndEndNode(p, from, to, previous);
-    if (!startNode || !endNode) return std::nullopt;
-
+    if (!path(p)) return std::nullopt;
     const WaypointSubPath& graph = paths[p];
-    // A search reads each waypoint's place many times, and each read goes through its object.
+    // A search reads each waypoint's place many times, the nearest ones to its ends included, and each read goes
+    // through its object.
     places_.clear();
     for (const Ref<WaypointNode>& waypoint : graph.Map) places_.push_back(waypoint->position());
+    SetStartAndEndNode(graph, from, to, previous);
+    if (!startNode || !endNode) return std::nullopt;
+
     nodes_.assign(graph.Map.size(), {});
     open_.reset(static_cast<int>(graph.Map.size()));
     open_.BHInsertNode(startNode->ID, 0);

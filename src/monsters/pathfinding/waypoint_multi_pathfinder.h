@@ -72,7 +72,10 @@ private:
 
     void numberWaypoints();
     void measureFrameRate();
-    void SetStartAndEndNode(int p, Vec3 from, Vec3 to, int previous);
+    /// `FindClosestNode` over `places_`: the number of the waypoint, or -1.
+    int closestPlace(Vec3 pos, int previous = -1) const;
+    /// Reads `places_`.
+    void SetStartAndEndNode(const WaypointSubPath& graph, Vec3 from, Vec3 to, int previous);
     void NeighbourCheck(const WaypointNode& current);
     bool OnOpenList(int id) const { return nodes_.at(id).state == WaypointListNode::State::Open; }
     bool OnClosedList(int id) const { return nodes_.at(id).state == WaypointListNode::State::Closed; }
