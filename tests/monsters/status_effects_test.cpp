@@ -217,6 +217,7 @@ TEST_F(StatusEffects, AButterflyWearsItsAurasWhereItsFormDoes) {
     const Ref<HitMe> monster = spawn("Soldier");
     monster->SpeedMe(std::array{50.0f, 1.0f, 60.0f}, EffectSubType::Null, false);
     const AuraType& slow = monster->my_visuals->GetAura(MonsterType::Speed);
+    ASSERT_EQ(slow.type, MonsterType::Speed);
     ASSERT_TRUE(slow.center && !slow.centered);
     const auto height = [&] { return slow.center->localPosition().y; };
     runFor(0.5f);

@@ -45,7 +45,18 @@ void EffectVisuals::Enable(MonsterType type, float time) {
     Set(aura, time, true, false);
 }
 
+void EffectVisuals::onCreate() {
+    aura_of_.fill(-1);
+    for (int i = 0; i < std::ssize(auras); ++i) {
+        const auto kind = static_cast<std::size_t>(auras[i].type);
+        if (kind < aura_of_.size()) aura_of_[kind] = i;
+    }
+    DisableAll();
+}
+
 AuraType& EffectVisuals::GetAura(MonsterType type) {
+    const auto kind = static_cast<std::size_t>(type);
+    if (kind < aura_of_.size()) return aura_of_[kind] >= 0 ? auras[aura_of_[kind]] : default_aura;
     const auto last = std::ranges::find(auras.rbegin(), auras.rend(), type, &AuraType::type);
     return last != auras.rend() ? *last : default_aura;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "monsters/visuals/monster_type.h"
@@ -43,7 +44,7 @@ public:
     void Die();
 
 private:
-    void onCreate() override { DisableAll(); }
+    void onCreate() override;
     void update() override;
 
     template <class Visit>
@@ -55,6 +56,9 @@ private:
     float timer = 0;
     Vec2 aura_position;
     float aura_scale = 1;
+    /// By kind, the number of the last of `auras` of that kind, or -1: a hit looks its aura up every time, and the
+    /// list spans many cache lines. `auras` stays as it was created.
+    std::array<int, enumMembers<MonsterType>().size()> aura_of_{};
 
     DESCRIBE_FIELDS(EffectVisuals, (), auras, default_aura)
 };
