@@ -91,6 +91,31 @@ constexpr FactorRow factor_rows[] = {
 };
 // clang-format on
 
+constexpr int rune_kinds = static_cast<int>(R::FakeCastle) + 1;
+constexpr int effect_kinds = static_cast<int>(E::Foil) + 1;
+
+/// The row of each family and skill, by their numbers, or -1 for none. A hit asks for a few values of each of its
+/// skills, so the rows are not searched each time.
+constexpr auto factor_row_index = [] {
+    std::array<std::array<signed char, effect_kinds>, rune_kinds> index{};
+    for (auto& effects : index) effects.fill(-1);
+    for (std::size_t i = std::size(factor_rows); i-- > 0;) {
+        const FactorRow& row = factor_rows[i];
+        index[static_cast<std::size_t>(row.rune)][static_cast<std::size_t>(row.effect)] = static_cast<signed char>(i);
+    }
+    return index;
+}();
+static_assert(std::size(factor_rows) < 128, "the index holds row numbers in a signed char");
+
+const FactorRow* findFactorRow(RuneType rune, EffectType effect) {
+    const int rune_number = static_cast<int>(rune);
+    const int effect_number = static_cast<int>(effect);
+    if (rune_number < 0 || rune_number >= rune_kinds || effect_number < 0 || effect_number >= effect_kinds)
+        return nullptr;
+    const int row = factor_row_index[static_cast<std::size_t>(rune_number)][static_cast<std::size_t>(effect_number)];
+    return row < 0 ? nullptr : &factor_rows[row];
+}
+
 /// The prices of the first, second, third and every later step.
 using Prices = std::array<float, 4>;
 
@@ -106,13 +131,12 @@ Prices pricesOf(RuneType rune, EffectType effect) {
 }  // namespace
 
 float getBaseFactor(RuneType rune_type, EffectType effect_type, int level, bool is_hero) {
-    for (const FactorRow& row : factor_rows) {
-        if (row.rune != rune_type || row.effect != effect_type) continue;
-        if (level < 0) return row.permanent_growth;
-        if (level == 0) return is_hero ? row.hero_start : row.start;
-        return row.growth[std::min(static_cast<std::size_t>(level), row.growth.size()) - 1];
-    }
-    return 1;
+    const FactorRow* const found = findFactorRow(rune_type, effect_type);
+    if (!found) return 1;
+    const FactorRow& row = *found;
+    if (level < 0) return row.permanent_growth;
+    if (level == 0) return is_hero ? row.hero_start : row.start;
+    return row.growth[std::min(static_cast<std::size_t>(level), row.growth.size()) - 1];
 }
 
 float getBaseFactor(RuneType rune_type, EffectType effect_type, bool is_hero) {
