@@ -96,7 +96,11 @@ Settings getLevelSettings(int level) {
 }
 
 std::shared_ptr<LevelMod> getLevelMod(int level, Difficulty difficulty) {
-    const Settings settings = getLevelSettings(level);
+    // Searched in place: towers ask with every bit of experience that they earn.
+    if (level_settings->empty()) initSettings();
+    const bool listed = level >= 0 && level < std::ssize(*level_settings);
+    const Settings unlisted = listed ? Settings{} : getLevelSettings(level);
+    const Settings& settings = listed ? (*level_settings)[static_cast<std::size_t>(level)] : unlisted;
     for (const Difficulty wanted : {difficulty, Normal}) {
         const auto mod = std::ranges::find(settings, wanted, &LevelMod::difficulty);
         if (mod != settings.end()) return *mod;

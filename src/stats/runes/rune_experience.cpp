@@ -29,10 +29,13 @@ float Rune::threshold(int step) const {
 float Rune::addXp(float amount, bool damage_based) {
     if (LevelBalancer::isOn()) return 0;
 
-    // A rune gathers just enough for the last upgrade that its cap allows.
-    const int level_cap = getMaxLevel();
+    // A rune gathers just enough for the last upgrade that its cap allows. The caps are looked up once, since every
+    // hit pays.
+    const bool lifted = capsAreLifted();
+    const int level_cap = lifted ? LevelMod::highest_cap : max_level;
     const float xp_cap = threshold(level_cap - 1);
-    if (level_cap >= std::ssize(xp_reqs) || isMaxLevel() || xp >= xp_cap) return amount;
+    const bool at_max_level = level >= max_level && !lifted;
+    if (level_cap >= std::ssize(xp_reqs) || at_max_level || xp >= xp_cap) return amount;
 
     const float taken = std::min(xp_cap - xp, amount);
     xp += taken;
