@@ -18,6 +18,7 @@ constexpr float immune = 1;
 /// Slows meet only half the defense.
 constexpr float slow_piercing = 0.5f;
 constexpr float stun_xp_divisor = 10;
+constexpr std::size_t cache_line = 64;
 
 }  // namespace
 
@@ -28,6 +29,23 @@ Hit::Hit(HitMe& monster, const StatSum& bundle, Firearm* firearm, EffectType pri
       primary_effect_(primary_effect),
       primary_level_(primary_level),
       factor_(bundle.factor) {}
+
+void Hit::fetchAhead(const HitMe& monster, Fetch what) {
+    switch (what) {
+        case Fetch::monster:
+            __builtin_prefetch(&monster.mass);
+            __builtin_prefetch(&monster.defenses);
+            break;
+        case Fetch::health:
+            __builtin_prefetch(monster.defenses.data());
+            // Its state follows the bookkeeping of a component, so it lies in the second line of memory or the first.
+            if (const auto* health = static_cast<const char*>(monster.mass.address())) {
+                __builtin_prefetch(health);
+                __builtin_prefetch(health + cache_line);
+            }
+            break;
+    }
+}
 
 float Hit::land() {
     // By index, holding each skill: the experience paid can make the tower rebuild the bundle.

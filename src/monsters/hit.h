@@ -7,6 +7,7 @@
 namespace ombrevale {
 
 class Firearm;
+class HitMe;
 class StatSum;
 
 /// One bundle of skills landing on one monster. The bundle's rune type decides what each of its skills does.
@@ -18,6 +19,12 @@ public:
 
     /// Applies the skills in order, and answers the experience earned.
     float land();
+
+    /// Hints for a loop that hurts many monsters, each asked a hit or two ahead: first the part of the monster that
+    /// holds its health and defenses, then those, which every hit reads first. A pulse's victims lie scattered in
+    /// memory.
+    enum class Fetch { monster, health };
+    static void fetchAhead(const HitMe& monster, Fetch what);
 
 private:
     void applySensible(const StatBit& skill);

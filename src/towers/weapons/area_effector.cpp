@@ -102,10 +102,10 @@ void AreaEffector::GetVictims() {
     }
 
     const std::shared_ptr<StatBit> catching = my_wish_catcher ? skills->GetStatBit(EffectType::WishCatcher) : nullptr;
-    for (const Ref<HitMe>& victim : victims_) {
+    hurtVictims(victims_, [&](const Ref<HitMe>& victim) {
         victim->HurtMe(*skills, my_firearm, EffectType::Null);
         if (catching) my_wish_catcher->Init(*victim, catching->getStats());
-    }
+    });
     if (first_of_pulse) {
         ShowHalo(true);
         my_firearm->UseAmmo();

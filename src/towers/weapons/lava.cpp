@@ -108,11 +108,11 @@ void Lava::BurnStuff(const std::vector<Ref<HitMe>>& targets) {
     const EffectType effect = primary_effecttype;
     const int level = primary_level;
 
-    for (const Ref<HitMe>& monster : targets) {
+    hurtVictims(targets, [&](const Ref<HitMe>& monster) {
         const float xp = monster->HurtMe(*skills, credited, effect, level);
-        if (xp == 0 || effect == EffectType::Calamity || effect == EffectType::Frost) continue;
+        if (xp == 0 || effect == EffectType::Calamity || effect == EffectType::Frost) return;
         monster->setVisuals(visuals, Get::lava_damage_frequency);
-    }
+    });
 }
 
 void Lava::setParticles(bool set) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flow/peripheral.h"
+#include "monsters/hit.h"
 #include "monsters/hit_me.h"
 
 namespace ombrevale {
@@ -27,6 +28,21 @@ void gatherVictims(std::vector<Ref<HitMe>>& victims, Test is_victim) {
         HitMe* monster = monsters.array[slot];
         if (!monster || monster->amDying() || !monster->object().activeSelf()) continue;
         if (is_victim(monster->object())) victims.emplace_back(monster);
+    }
+}
+
+/// Hurts each victim with one bundle, asking for the next victims' health ahead of their hits.
+template <class Hurt>
+void hurtVictims(const std::vector<Ref<HitMe>>& victims, Hurt hurt) {
+    const std::size_t count = victims.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 < count) {
+            if (const HitMe* later = victims[i + 2]) Hit::fetchAhead(*later, Hit::Fetch::monster);
+        }
+        if (i + 1 < count) {
+            if (const HitMe* next = victims[i + 1]) Hit::fetchAhead(*next, Hit::Fetch::health);
+        }
+        hurt(victims[i]);
     }
 }
 
