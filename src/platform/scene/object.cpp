@@ -156,9 +156,7 @@ void Object::setPosition(Vec3 position) {
 
 Vec2 Object::peekPosition2D() const {
     if (!pose_stale_) return pose_.position.xy();
-    if (!parent_) return local_.position.xy();
-    // As `refreshPose` finds it.
-    return parent_->pose().toWorld(local_.position.xy() + anchorOffset());
+    return parent_ ? placedIn(parent_->pose()) : local_.position.xy();
 }
 
 void Object::setDepth(float z) {
@@ -239,6 +237,10 @@ Vec2 Object::anchorOffset() const {
     return (layout_.anchor - parent_->layout_.pivot) * parent_->size();
 }
 
+Vec2 Object::placedIn(const Pose& outer) const {
+    return outer.toWorld(local_.position.xy() + anchorOffset());
+}
+
 void Object::refreshPose() const {
     pose_stale_ = false;
     if (!parent_) {
@@ -248,8 +250,7 @@ void Object::refreshPose() const {
     const Pose& outer = parent_->pose();
     if (!std::exchange(in_fresh_list_, true)) parent_->fresh_children_.push_back(const_cast<Object*>(this));
     const float handedness = outer.scale.x * outer.scale.y < 0 ? -1 : 1;  // A mirror reverses turns.
-    pose_.position = {outer.toWorld(local_.position.xy() + anchorOffset()),
-                      outer.position.z + local_.position.z * outer.scale.z};
+    pose_.position = {placedIn(outer), outer.position.z + local_.position.z * outer.scale.z};
     pose_.scale = outer.scale * local_.scale;
     pose_.rotation = outer.rotation + handedness * local_.rotation;
     pose_.heading = outer.heading.turned({local_.heading.x, handedness * local_.heading.y});

@@ -175,6 +175,8 @@ private:
     void tellChildrenChanged();
     std::vector<Object*>& siblings() const;
     Vec2 anchorOffset() const;
+    /// Where it lies in the world, in x and y, under a parent of that pose.
+    Vec2 placedIn(const Pose& outer) const;
     void refreshPose() const;
     void poseChanged();
     void markPoseStale();
