@@ -156,6 +156,30 @@ TEST_F(SceneTest, WhatFallsDueInOneFrameRunsInTheOrderItBegan) {
     EXPECT_EQ(takeJournal(), "a.slow a.quick a.call");
 }
 
+TEST_F(SceneTest, StepsThatComeBackTakeTheirOldPlaceFromTheNextRoundOn) {
+    Object& a = build(
+        "{'name': 'a', 'Probe': {'journaled': ['update']}, 'children': {'b': {'Probe': {'journaled': ['update']}}, "
+        "'c': {'Probe': {'journaled': ['update']}}, 'd': {'Probe': {'journaled': ['update']}}, "
+        "'e': {'Probe': {'journaled': ['update']}}}}");
+    const auto probe = [&a](const char* name) { return a.find(name)->get<Probe>(); };
+    step();
+    EXPECT_EQ(takeJournal(), "a.update b.update c.update d.update e.update");
+
+    for (const char* name : {"b", "d", "e"}) probe(name)->setEnabled(false);
+    step();
+    EXPECT_EQ(takeJournal(), "a.update c.update");
+
+    // Back in another order, and one during a round: each steps in its place, the last from the round after.
+    probe("e")->setEnabled(true);
+    probe("b")->setEnabled(true);
+    probe("c")->when_updated = [&] { probe("d")->setEnabled(true); };
+    step();
+    EXPECT_EQ(takeJournal(), "a.update b.update c.update e.update");
+    probe("c")->when_updated = nullptr;
+    step();
+    EXPECT_EQ(takeJournal(), "a.update b.update c.update d.update e.update");
+}
+
 TEST_F(SceneTest, ASleepingStepWaitsForItsWakingEvenAcrossADeactivation) {
     Object& object = build("{'name': 'a'}");
     const Ref<Sleeper> sleeper = object.add<Sleeper>();

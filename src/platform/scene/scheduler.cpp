@@ -1,6 +1,7 @@
 #include "platform/scene/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/time.h"
 
@@ -28,11 +29,11 @@ void Scheduler::enlist(Component& component) {
 void Scheduler::wake(Component& component) {
     StepList& frame = lists_[1];
     const bool listed = (component.listed_steps_ & frame.step) != 0;
-    if (running_ == &frame && !listed && component.order_ > frame.members[running_at_].first) {
-        // Such wakes are rare, so the shift of the members behind costs less than a check of every step would.
-        const auto later = frame.members.begin() + static_cast<std::ptrdiff_t>(running_at_ + 1);
-        const auto place = std::ranges::upper_bound(later, frame.members.end(), component.order_, {}, &Member::first);
-        frame.members.insert(place, {component.order_, &component});
+    if (running_ == &frame && !listed && component.order_ > running_order_) {
+        // Those still to come in this round follow every newcomer already called, so its place is among them.
+        const auto place = std::ranges::upper_bound(newcomers_, component.order_, {}, &Member::first);
+        newcomers_.insert(place, {component.order_, &component});
+        frame.staying.emplace_back();  // Room for it in the round's result.
         component.listed_steps_ |= frame.step;
     }
     enlist(component);
@@ -48,52 +49,74 @@ void Scheduler::startNewcomers() {
     unstarted_.clear();
 }
 
-/// Merges the newcomers into the members from the back, so that many joining at once cost one pass.
-void Scheduler::join(StepList& list) {
-    auto& members = list.members;
-    const auto by_order = [](const auto& a, const auto& b) { return a.first < b.first; };
+void Scheduler::takeJoining(StepList& list) {
     newcomers_.clear();
     for (Component* component : list.joining) {
         if (component) newcomers_.emplace_back(component->order_, component);
     }
     list.joining.clear();
-    std::sort(newcomers_.begin(), newcomers_.end(), by_order);
-
-    // Each component has an order of its own, so no two are equal.
-    std::size_t member = members.size();
-    std::size_t newcomer = newcomers_.size();
-    members.resize(member + newcomer);
-    for (std::size_t write = members.size(); newcomer > 0;) {
-        if (member > 0 && by_order(newcomers_[newcomer - 1], members[member - 1])) {
-            members[--write] = members[--member];
-        } else {
-            members[--write] = newcomers_[--newcomer];
-        }
-    }
+    std::ranges::sort(newcomers_, {}, &Member::first);
+    // Closes them, so that a round checks only whether the next one comes before the next member.
+    newcomers_.emplace_back(std::numeric_limits<int>::max(), nullptr);
 }
 
+/// Calls the step of each member in order, merging in the newcomers as it goes: they are a few, often of early order
+/// (pooled objects), so merging them into the members ahead of the round would move nearly every member.
+template <void (Component::*Callback)()>
 void Scheduler::run(StepList& list) {
     startNewcomers();
-    join(list);
+    takeJoining(list);
 
-    // The components lie scattered in memory, and most do little in a step, so waiting for each is most of the cost.
-    constexpr std::size_t look_ahead = 4;
+    const std::vector<Member>& members = list.members;
+    std::vector<Member>& staying = list.staying;
+    staying.resize(members.size() + newcomers_.size());
     std::size_t kept = 0;
-    running_ = &list;
-    for (std::size_t i = 0; i < list.members.size(); ++i) {
-        if (i + look_ahead < list.members.size()) __builtin_prefetch(list.members[i + look_ahead].second.address());
-        Component* component = list.members[i].second;
-        if (!component) continue;
-        running_at_ = i;
-        if (component->running_ && component->started_) component->call(list.callback);
+    const auto call = [&](const Member& member) {
+        Component* component = member.second;
+        if (!component) return;
+        running_order_ = member.first;
+        if (component->running_ && component->started_) {
+            try {
+                (component->*Callback)();
+            } catch (const std::exception& failure) {
+                component->reportFailure(failure);
+            }
+        }
         if (component->running_ && (component->steps_ & list.step) != 0) {
-            list.members[kept++] = list.members[i];
+            staying[kept++] = member;
         } else {
             component->listed_steps_ &= ~list.step;
         }
+    };
+
+    // The components lie scattered in memory, and most do little in a step, so waiting for each is most of the cost.
+    constexpr std::size_t look_ahead = 4;
+    running_ = &list;
+    std::size_t newcomer = 0;
+    // Each component has an order of its own, so no two are equal. A step may add newcomers, never members, and a
+    // newcomer may move in memory during a step, so it is called from a copy.
+    const Member* const end = members.data() + members.size();
+    for (const Member* member = members.data(); member != end; ++member) {
+        if (member + look_ahead < end) __builtin_prefetch((member + look_ahead)->second.address());
+        while (newcomers_[newcomer].first < member->first) call(Member{newcomers_[newcomer++]});
+        call(*member);
     }
+    while (newcomer + 1 < newcomers_.size()) call(Member{newcomers_[newcomer++]});
     running_ = nullptr;
-    list.members.resize(kept);
+    staying.resize(kept);
+    list.members.swap(staying);
+}
+
+void Scheduler::runFixedSteps() {
+    run<&Component::fixedUpdate>(lists_[0]);
+}
+
+void Scheduler::runFrameSteps() {
+    run<&Component::update>(lists_[1]);
+}
+
+void Scheduler::runLateSteps() {
+    run<&Component::lateUpdate>(lists_[2]);
 }
 
 Scheduler::Task& Scheduler::add(Component& owner, unsigned epoch) {

@@ -20,9 +20,9 @@ public:
     /// Calls `onStart` on the newly enabled components. Each round of steps does so first.
     void startNewcomers();
 
-    void runFixedSteps() { run(lists_[0]); }
-    void runFrameSteps() { run(lists_[1]); }
-    void runLateSteps() { run(lists_[2]); }
+    void runFixedSteps();
+    void runFrameSteps();
+    void runLateSteps();
     void runDueTasks();
     void runEndOfFrameWaits();
 
@@ -36,9 +36,10 @@ private:
 
     struct StepList {
         Component::Step step;
-        void (Component::*callback)();
         std::vector<Member> members;  ///< Sorted by the components' order.
         std::vector<Ref<Component>> joining;
+        /// Where a round writes the members that stay, merged with those that join; kept only for its room.
+        std::vector<Member> staying;
     };
 
     /// A routine, or else a repeating call.
@@ -64,8 +65,9 @@ private:
     };
     using Queue = std::vector<Waiting>;
 
+    template <void (Component::*Callback)()>
     void run(StepList& list);
-    void join(StepList& list);
+    void takeJoining(StepList& list);
     Task& add(Component& owner, unsigned epoch);
     Task* find(TaskId id) const;
     static bool isLive(const Task& task);
@@ -75,9 +77,7 @@ private:
     void callWhileDue(Task& task);
     void dropEndedTasks();
 
-    std::array<StepList, 3> lists_{{{Component::FixedStep, &Component::fixedUpdate},
-                                    {Component::FrameStep, &Component::update},
-                                    {Component::LateStep, &Component::lateUpdate}}};
+    std::array<StepList, 3> lists_{{{Component::FixedStep}, {Component::FrameStep}, {Component::LateStep}}};
     std::vector<Ref<Component>> unstarted_;
     /// In the order they began. Only `runDueTasks` removes any, so a running frame is never freed.
     std::vector<std::unique_ptr<Task>> tasks_;
@@ -91,10 +91,11 @@ private:
     std::vector<Task*> due_;
     std::vector<Task*> too_early_;
     std::vector<Task*> ending_frame_;
+    /// Those joining the list whose round is under way, sorted by order and closed by one of no component.
     std::vector<Member> newcomers_;
-    /// The list whose steps are being called, and the place of the one being called.
+    /// The list whose steps are being called, and the order of the one being called.
     StepList* running_ = nullptr;
-    std::size_t running_at_ = 0;
+    int running_order_ = 0;
     int rounds_since_clean_up_ = 0;
 };
 
