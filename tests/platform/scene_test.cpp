@@ -232,6 +232,15 @@ TEST_F(SceneTest, AStepWokenInTurnDuringARoundTakesItsTurnIfItIsStillToCome) {
     after->when_updated = nullptr;
     step();
     EXPECT_EQ(sleeper->steps, 4);
+
+    // Woken in a round that the later step joins again, it still comes before it.
+    after->setEnabled(false);
+    step();
+    after->setEnabled(true);
+    before->when_updated = [&] { sleeper->wakeInTurn(); };
+    after->when_updated = [&] { seen_after = sleeper->steps; };
+    step();
+    EXPECT_EQ(seen_after, 5);
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsCallbackOrRoutine) {
