@@ -88,6 +88,15 @@ TEST_F(Abilities, ADisruptionSuspendsAbilitiesAndIsNeverShortened) {
     EXPECT_EQ(level().monstersOnField(), 0);
 }
 
+TEST_F(Abilities, AnAbilityThatWaitsForDeathActsOnceADisruptionIsOver) {
+    const Ref<HitMe> tank = spawn("Tank");
+    runFor(0.5f);
+    tank->EMPMe(std::array{0.5f}, true);
+    runFor(1);
+    kill(*tank);
+    EXPECT_EQ(onField("TinyTank").size(), 1U);
+}
+
 TEST_F(Abilities, ArrowsPassThroughACloakedGhost) {
     const Ref<HitMe> ghost = stand("Ghost");
     EXPECT_TRUE(shoot(*ghost));

@@ -35,7 +35,8 @@ void Distractor::onEnable() {
 }
 
 void Distractor::YesUpdate() {
-    if (upon_death || how_many_times < 1) return;
+    // Nothing more to count in this life; a disruption or the next life wakes it.
+    if (upon_death || how_many_times < 1) return sleepFrameStep();
     TIME += Time::delta();
     if (TIME - last_time <= period) return;
     last_time = TIME;
