@@ -253,6 +253,19 @@ TEST_F(StatusEffects, AnAuraWithoutAPictureOfItsOwnEndsToo) {
     EXPECT_FALSE(shows(*monster, MonsterType::Null));
 }
 
+TEST_F(StatusEffects, AnAuraEndsAfterItsHolderWasHiddenAWhile) {
+    const Ref<HitMe> monster = spawn("Soldier");
+    monster->EnableVisuals(MonsterType::Weaken, 1);
+    Object& holder = monster->my_visuals->object();
+    holder.setActive(false);
+    runFor(0.5f);
+    holder.setActive(true);
+    runFor(0.5f);
+    EXPECT_TRUE(shows(*monster, MonsterType::Weaken));
+    runFor(1);
+    EXPECT_FALSE(shows(*monster, MonsterType::Weaken));
+}
+
 TEST_F(StatusEffects, NothingIsCarriedIntoTheNextLife) {
     const std::function<void(HitMe&)> endings[] = {kill, [](HitMe&) {
                                                        Zoo::Instance->returnAll();

@@ -1,9 +1,9 @@
 #include "monsters/visuals/effect_visuals.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "monsters/mass.h"
-#include "platform/core/time.h"
 #include "platform/drawing/particle_system.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/motion/tween.h"
@@ -67,7 +67,7 @@ void EffectVisuals::Set(AuraType& aura, float time, bool on, bool instantly) {
     aura.am_running = on;
     if (on) {
         updatePosition();
-        wakeFrameStep();
+        keepChecking();
     }
     for (ParticleSystem* particles : aura.particle_systems) particles->setEmission(on);
     if (aura.particle_systems.empty() && aura.aura) switchPicture(*aura.aura, on, instantly);
@@ -96,26 +96,38 @@ void EffectVisuals::setRotation() {
 void EffectVisuals::DisableAll() {
     forEachAura([this](AuraType& aura) { Set(aura, 0, false, true); });
     am_enabled = false;
+    stopChecking();
 }
 
 void EffectVisuals::Die() {
     DisableAll();
-    timer = 0;
 }
 
-void EffectVisuals::update() {
-    timer += Time::delta();
-    if (timer <= check_period) return;
+void EffectVisuals::onEnable() {
+    if (am_enabled) keepChecking();
+}
+
+void EffectVisuals::keepChecking() {
+    // A quarter of a second is fine enough for auras that last a second at least, and most monsters show one for a
+    // long time: a repeating call looks at them only when it is due, where a frame step would visit each every frame.
+    if (std::exchange(checking_, true)) return;
+    repeat([this] { checkAuras(); }, check_period, check_period);
+}
+
+void EffectVisuals::stopChecking() {
+    if (std::exchange(checking_, false)) cancelRepeats();
+}
+
+void EffectVisuals::checkAuras() {
     am_enabled = false;
     forEachAura([this](AuraType& aura) {
         if (!aura.am_running) return;
         am_enabled = true;
-        aura.timer -= timer;
+        aura.timer -= check_period;
         if (aura.timer < 0) Set(aura, 0, false, false);
     });
-    timer = 0;
-    // Most monsters show nothing most of the time; the next aura wakes it.
-    if (!am_enabled) sleepFrameStep();
+    // Most monsters show nothing most of the time; the next aura starts the checks again.
+    if (!am_enabled) stopChecking();
 }
 
 }  // namespace ombrevale

@@ -45,15 +45,20 @@ public:
 
 private:
     void onCreate() override;
-    void update() override;
+    void onEnable() override;
+    void onDisable() override { stopChecking(); }
 
     template <class Visit>
     void forEachAura(Visit visit);
     void Set(AuraType& aura, float time, bool on, bool instantly);
     void updatePosition();
+    /// Counts the running auras down every `check_period`, until none runs.
+    void keepChecking();
+    void stopChecking();
+    void checkAuras();
 
     bool am_enabled = false;
-    float timer = 0;
+    bool checking_ = false;
     Vec2 aura_position;
     float aura_scale = 1;
     /// By kind, the number of the last of `auras` of that kind, or -1: a hit looks its aura up every time, and the
