@@ -253,6 +253,27 @@ TEST_F(StatusEffects, AnAuraWithoutAPictureOfItsOwnEndsToo) {
     EXPECT_FALSE(shows(*monster, MonsterType::Null));
 }
 
+TEST_F(StatusEffects, EachAuraEndsOnItsOwnTimeAndASlowIsOnlyEverLengthened) {
+    const Ref<HitMe> monster = spawn("Soldier");
+    monster->EnableVisuals(MonsterType::Speed, 3);
+    monster->EnableVisuals(MonsterType::Fear, 1);
+    runFor(0.5f);
+    monster->EnableVisuals(MonsterType::Weaken, 1.5f);
+    monster->EnableVisuals(MonsterType::Speed, 0.5f);
+    runFor(0.7f);
+    EXPECT_FALSE(shows(*monster, MonsterType::Fear));
+    EXPECT_TRUE(shows(*monster, MonsterType::Weaken));
+    runFor(1);
+    EXPECT_FALSE(shows(*monster, MonsterType::Weaken));
+    EXPECT_TRUE(shows(*monster, MonsterType::Speed));
+    monster->EnableVisuals(MonsterType::Speed, 2);
+    runFor(1.5f);
+    EXPECT_TRUE(shows(*monster, MonsterType::Speed)) << "renewed";
+    runFor(0.7f);
+    EXPECT_FALSE(shows(*monster, MonsterType::Speed));
+    EXPECT_FALSE(monster->my_visuals->amEnabled());
+}
+
 TEST_F(StatusEffects, AnAuraEndsAfterItsHolderWasHiddenAWhile) {
     const Ref<HitMe> monster = spawn("Soldier");
     monster->EnableVisuals(MonsterType::Weaken, 1);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "monsters/mass.h"
+#include "platform/core/time.h"
 #include "platform/drawing/particle_system.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/motion/tween.h"
@@ -13,7 +14,8 @@ namespace ombrevale {
 namespace {
 
 constexpr float shortest_showing = 1;
-constexpr float check_period = 0.25f;
+/// Auras that run out this close together end at one wake.
+constexpr double wake_slack = 1e-4;
 constexpr float fade_time = 0.2f;
 
 void switchPicture(SpriteRenderer& picture, bool on, bool instantly) {
@@ -39,7 +41,7 @@ void EffectVisuals::forEachAura(Visit visit) {
 void EffectVisuals::Enable(MonsterType type, float time) {
     AuraType& aura = GetAura(type);
     const bool longest_stays = type == MonsterType::Weaken || type == MonsterType::Speed;
-    if (longest_stays && aura.am_running && aura.timer > time) return;
+    if (longest_stays && aura.am_running && aura.ends_at - Time::preciseNow() > static_cast<double>(time)) return;
     am_enabled = true;
     setRotation();
     Set(aura, time, true, false);
@@ -62,13 +64,11 @@ AuraType& EffectVisuals::GetAura(MonsterType type) {
 }
 
 void EffectVisuals::Set(AuraType& aura, float time, bool on, bool instantly) {
-    aura.timer = std::max(shortest_showing, time);
+    aura.ends_at = Time::preciseNow() + static_cast<double>(std::max(shortest_showing, time));
+    if (on) wakeBy(aura.ends_at);
     if (on && aura.am_running) return;
     aura.am_running = on;
-    if (on) {
-        updatePosition();
-        keepChecking();
-    }
+    if (on) updatePosition();
     for (ParticleSystem* particles : aura.particle_systems) particles->setEmission(on);
     if (aura.particle_systems.empty() && aura.aura) switchPicture(*aura.aura, on, instantly);
 }
@@ -96,7 +96,7 @@ void EffectVisuals::setRotation() {
 void EffectVisuals::DisableAll() {
     forEachAura([this](AuraType& aura) { Set(aura, 0, false, true); });
     am_enabled = false;
-    stopChecking();
+    stopWaking();
 }
 
 void EffectVisuals::Die() {
@@ -104,30 +104,45 @@ void EffectVisuals::Die() {
 }
 
 void EffectVisuals::onEnable() {
-    if (am_enabled) keepChecking();
+    // Hidden, the auras did not count down.
+    const double hidden = Time::preciseNow() - hidden_since_;
+    forEachAura([hidden](AuraType& aura) { aura.ends_at += hidden; });
+    checkAuras();
 }
 
-void EffectVisuals::keepChecking() {
-    // A quarter of a second is fine enough for auras that last a second at least, and most monsters show one for a
-    // long time: a repeating call looks at them only when it is due, where a frame step would visit each every frame.
-    if (std::exchange(checking_, true)) return;
-    repeat([this] { checkAuras(); }, check_period, check_period);
+void EffectVisuals::onDisable() {
+    hidden_since_ = Time::preciseNow();
+    stopWaking();
 }
 
-void EffectVisuals::stopChecking() {
-    if (std::exchange(checking_, false)) cancelRepeats();
+void EffectVisuals::wakeBy(double when) {
+    // Most monsters wear an aura all the time, and a slow is renewed at every pulse: waking only when the first aura
+    // runs out costs a fraction of a look at them every frame, or even every quarter of a second.
+    if (waking_ && wake_at_ <= when) return;
+    stopWaking();
+    waking_ = true;
+    wake_at_ = when;
+    repeat([this] { checkAuras(); }, static_cast<float>(when - Time::preciseNow()), 0);
+}
+
+void EffectVisuals::stopWaking() {
+    if (std::exchange(waking_, false)) cancelRepeats();
 }
 
 void EffectVisuals::checkAuras() {
+    // A wake planned while hidden may still come.
+    waking_ = false;
+    cancelRepeats();
     am_enabled = false;
-    forEachAura([this](AuraType& aura) {
+    const double now = Time::preciseNow();
+    double next = 0;
+    forEachAura([&](AuraType& aura) {
         if (!aura.am_running) return;
+        if (aura.ends_at <= now + wake_slack) return Set(aura, 0, false, false);
+        next = am_enabled ? std::min(next, aura.ends_at) : aura.ends_at;
         am_enabled = true;
-        aura.timer -= check_period;
-        if (aura.timer < 0) Set(aura, 0, false, false);
     });
-    // Most monsters show nothing most of the time; the next aura starts the checks again.
-    if (!am_enabled) stopChecking();
+    if (am_enabled) wakeBy(next);
 }
 
 }  // namespace ombrevale

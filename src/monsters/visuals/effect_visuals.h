@@ -20,7 +20,7 @@ struct AuraType {
     bool centered = false;  ///< It stays at the holder's centre whichever way the monster faces.
     Ref<Object> center;     ///< What is moved and scaled to place it.
 
-    float timer = 0;
+    double ends_at = 0;  ///< In game time.
     bool am_running = false;
 
     DESCRIBE_FIELDS(AuraType, (), type, aura, particle_systems, centered, center)
@@ -46,19 +46,22 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
-    void onDisable() override { stopChecking(); }
+    void onDisable() override;
 
     template <class Visit>
     void forEachAura(Visit visit);
     void Set(AuraType& aura, float time, bool on, bool instantly);
     void updatePosition();
-    /// Counts the running auras down every `check_period`, until none runs.
-    void keepChecking();
-    void stopChecking();
+    /// Has it wake at that game time to end the auras that have run out, unless it wakes sooner already.
+    void wakeBy(double when);
+    void stopWaking();
+    /// Ends those whose time is over, and plans the next wake.
     void checkAuras();
 
     bool am_enabled = false;
-    bool checking_ = false;
+    bool waking_ = false;
+    double wake_at_ = 0;
+    double hidden_since_ = 0;
     Vec2 aura_position;
     float aura_scale = 1;
     /// By kind, the number of the last of `auras` of that kind, or -1: a hit looks its aura up every time, and the
