@@ -363,6 +363,20 @@ TEST_F(SceneTest, TweensGoThereAndBackAndEndWithTheirObject) {
     EXPECT_TRUE(Tween::runningTargets().empty());
 }
 
+TEST_F(SceneTest, CancellingEndsEveryTweenOfThatObjectAndNoOther) {
+    Object& cancelled = build("{}");
+    Object& other = build("{}");
+    Tween::scale(cancelled, Vec3::all(2), 1);
+    Tween::scale(other, Vec3::all(2), 1);
+    Tween::rotate(cancelled, 90, 1);
+    Tween::cancelAll(cancelled);
+    step();
+    const auto running = Tween::runningTargets();
+    ASSERT_EQ(running.size(), 1U);
+    EXPECT_EQ(running[0].get(), &other);
+    EXPECT_EQ(cancelled.localRotation(), 0);
+}
+
 TEST_F(SceneTest, EachKindOfTweenStartsFromWhatItFindsAfterItsDelayAndEndsAtItsGoal) {
     Object& object = build("{'SpriteRenderer': {'color': '#000000'}}");
     Drawable& drawable = *object.get<Drawable>();

@@ -1,5 +1,7 @@
 #include "platform/motion/tween_runner.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/drawing/drawable.h"
@@ -74,8 +76,12 @@ void TweenRunner::advance() {
 }
 
 void TweenRunner::cancelAll(const Object& target) {
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-        if (targets_[i] == &target) tweens_[i]->ended = true;
+    // Hundreds of targets and a match or two: a bare search runs through them without rereading the list after each
+    // write.
+    const auto end = targets_.end();
+    for (auto found = std::find(targets_.begin(), end, &target); found != end;
+         found = std::find(found + 1, end, &target)) {
+        tweens_[static_cast<std::size_t>(found - targets_.begin())]->ended = true;
     }
 }
 
