@@ -60,6 +60,19 @@ TEST_F(Pathfinder, SkipsAWaypointAlreadyPassedAndReportsHopelessRequests) {
     EXPECT_FALSE(service->FindPath(0, {}, {}));
 }
 
+TEST_F(Pathfinder, AnswersEachAskerForItsOwnEndsAndSearchesAgainWhenAWaypointMoves) {
+    lay({{0, 0}, {1, 0}, {1, 1}, {2, 0}}, {{0, 1}, {0, 2}, {1, 3}, {2, 3}});
+    EXPECT_THAT(route({-0.1f, 0}, {2, 0}), ElementsAre(0, 1, 3, 3));
+    EXPECT_THAT(route({0.1f, 0}, {2, 0}), ElementsAre(1, 3, 3));
+    EXPECT_THAT(route({-0.1f, 0}, {1, 1}), ElementsAre(0, 2, 2));
+    service->paths[0].Map[1]->object().setPosition(Vec2{1, -3});
+    EXPECT_THAT(route({-0.1f, 0}, {2, 0}), ElementsAre(0, 2, 3, 3));
+
+    // The level's map adds its graphs straight to the list.
+    service->paths.push_back(service->paths[0]);
+    EXPECT_EQ(service->FindPath(1, {-0.1f, 0, 0}, {2, 0, 0}).value().size(), 4);
+}
+
 TEST_F(Pathfinder, SpreadsRequestsOverFramesAndServesThemAfterALongPause) {
     lay({{0, 0}, {1, 0}}, {{0, 1}});
     SlowStopwatch stopwatch;

@@ -37,6 +37,7 @@ void WaypointMultiPathfinder::numberWaypoints() {
         for (const Ref<WaypointNode>& waypoint : graph.Map) waypoint->ID = id++;
     }
     queues_.assign(paths.size(), {});
+    known_.assign(paths.size(), {});
 }
 
 const WaypointSubPath* WaypointMultiPathfinder::path(int p) const {
@@ -91,12 +92,12 @@ Ref<WaypointNode> WaypointMultiPathfinder::FindClosestNode(int p, Vec3 pos, int 
     return closest;
 }
 
-int WaypointMultiPathfinder::closestPlace(Vec3 pos, int previous) const {
+int WaypointMultiPathfinder::closestPlace(const std::vector<Vec3>& places, Vec3 pos, int previous) {
     int closest = -1;
     float least = std::numeric_limits<float>::infinity();
-    for (int id = 0; id < std::ssize(places_); ++id) {
+    for (int id = 0; id < std::ssize(places); ++id) {
         if (previous >= 0 && id >= previous && Random::real(0, 1) > chance_of_a_later_waypoint) continue;
-        const float apart = (places_[id] - pos).lengthSquared();
+        const float apart = (places[id] - pos).lengthSquared();
         if (apart < least) {
             least = apart;
             closest = id;
@@ -105,42 +106,77 @@ int WaypointMultiPathfinder::closestPlace(Vec3 pos, int previous) const {
     return closest;
 }
 
-void WaypointMultiPathfinder::SetStartAndEndNode(const WaypointSubPath& graph, Vec3 from, Vec3 to, int previous) {
-    const int start = closestPlace(from, previous);
-    const int end = closestPlace(to);
+void WaypointMultiPathfinder::SetStartAndEndNode(const WaypointSubPath& graph, KnownRoutes& known, Vec3 from, Vec3 to,
+                                                 int previous) {
+    const int start = closestPlace(known.layout.places, from, previous);
+    if (known.goal != to) {
+        known.goal = to;
+        known.goal_waypoint = closestPlace(known.layout.places, to);
+    }
     startNode = start >= 0 ? graph.Map[start] : nullptr;
-    endNode = end >= 0 ? graph.Map[end] : nullptr;
+    endNode = known.goal_waypoint >= 0 ? graph.Map[known.goal_waypoint] : nullptr;
 }
 
 WaypointMultiPathfinder::Answer WaypointMultiPathfinder::FindPath(int p, Vec3 from, Vec3 to, int previous) {
     if (!path(p)) return std::nullopt;
     const WaypointSubPath& graph = paths[p];
+    if (p >= std::ssize(known_)) known_.resize(paths.size());  // A graph may be added to `paths` without `setPaths`.
+    KnownRoutes& known = known_[p];
     // A search reads each waypoint's place many times, the nearest ones to its ends included, and each read goes
-    // through its object.
-    places_.clear();
-    for (const Ref<WaypointNode>& waypoint : graph.Map) places_.push_back(waypoint->position());
-    SetStartAndEndNode(graph, from, to, previous);
+    // through its object. The monsters of a road ask for the same few routes again and again, and a route depends on
+    // nothing but the layout and its two ends, so each is searched for once while the layout stays the same.
+    if (readLayout(graph, known.layout)) {
+        known.routes.clear();
+        known.goal.reset();
+    }
+    SetStartAndEndNode(graph, known, from, to, previous);
     if (!startNode || !endNode) return std::nullopt;
 
+    const std::pair ends{startNode->ID, endNode->ID};
+    auto found = known.routes.find(ends);
+    if (found == known.routes.end()) found = known.routes.emplace(ends, search(graph, known.layout.places)).first;
+    return buildPath(found->second, known.layout.places, from);
+}
+
+bool WaypointMultiPathfinder::readLayout(const WaypointSubPath& graph, Layout& layout) {
+    bool changed = layout.places.size() != graph.Map.size();
+    layout.places.resize(graph.Map.size());
+    layout.factors.resize(graph.Map.size());
+    for (std::size_t id = 0; id < graph.Map.size(); ++id) {
+        const WaypointNode& waypoint = *graph.Map[id];
+        const Vec3 place = waypoint.position();
+        changed = changed || place != layout.places[id] || waypoint.Iii != layout.factors[id];
+        layout.places[id] = place;
+        layout.factors[id] = waypoint.Iii;
+    }
+    return changed;
+}
+
+std::vector<int> WaypointMultiPathfinder::search(const WaypointSubPath& graph, const std::vector<Vec3>& places) {
     nodes_.assign(graph.Map.size(), {});
     open_.reset(static_cast<int>(graph.Map.size()));
     open_.BHInsertNode(startNode->ID, 0);
     while (!open_.empty()) {
         const int current = open_.BHGetLowest();
-        if (current == endNode->ID) return buildPath(graph, current, from);
+        if (current == endNode->ID) {
+            std::vector<int> route;
+            for (int id = current; id >= 0; id = nodes_[id].parent) route.push_back(id);
+            std::ranges::reverse(route);
+            return route;
+        }
         nodes_[current].state = WaypointListNode::State::Closed;
-        NeighbourCheck(*graph.Map[current]);
+        NeighbourCheck(*graph.Map[current], places);
     }
-    return std::vector<WaypointNodelet>{};
+    return {};
 }
 
-void WaypointMultiPathfinder::NeighbourCheck(const WaypointNode& current) {
-    const Vec3 here = places_[current.ID];
-    const Vec3 goal = places_[endNode->ID];
+void WaypointMultiPathfinder::NeighbourCheck(const WaypointNode& current, const std::vector<Vec3>& places) {
+    const Vec3 here = places[current.ID];
+    const Vec3 goal = places[endNode->ID];
     for (const WaypointNode* neighbour : current.neighbors) {
         if (!neighbour || OnClosedList(neighbour->ID)) continue;
         // Every edge that leaves a waypoint costs its factor, as `GetMovementCost` would find.
-        const Vec3 there = places_[neighbour->ID];
+        const Vec3 there = places[neighbour->ID];
         const float cost = nodes_[current.ID].G + current.Iii * GetMovementCost(here, there);
         WaypointListNode* known = GetNodeFromOpenList(neighbour->ID);
         if (!known) {
@@ -169,12 +205,12 @@ float WaypointMultiPathfinder::GetI(const WaypointNode& from, const WaypointNode
     return from.Iii;
 }
 
-std::vector<WaypointNodelet> WaypointMultiPathfinder::buildPath(const WaypointSubPath& graph, int goal,
-                                                                Vec3 from) const {
+std::vector<WaypointNodelet> WaypointMultiPathfinder::buildPath(const std::vector<int>& route,
+                                                                const std::vector<Vec3>& places, Vec3 from) const {
+    if (route.empty()) return {};
     std::vector<WaypointNodelet> points;
-    points.reserve(graph.Map.size() + 1);
-    for (int id = goal; id >= 0; id = nodes_[id].parent) points.push_back({places_[id], id});
-    std::ranges::reverse(points);
+    points.reserve(route.size() + 1);
+    for (const int id : route) points.push_back({places[id], id});
     if (freeSpot && SearchMethod == WaypointMethod::ExactPosition) points.push_back(points.back());
 
     const bool past_the_first =

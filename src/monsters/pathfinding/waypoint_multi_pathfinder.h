@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     std::vector<std::string> DisallowedTags;
     Stopwatch* stopwatch = nullptr;  ///< Times the searches; the engine's by default.
 
-    /// Takes over the graphs and numbers their waypoints.
+    /// Takes over the graphs and numbers their waypoints. Their edges stay as they are given; their waypoints may
+    /// move and change their cost factors.
     void setPaths(std::vector<WaypointSubPath> graphs);
     /// Null for a number that is no path.
     const WaypointSubPath* path(int p) const;
@@ -57,6 +59,19 @@ private:
         Vec3 endPos;
         Callback storeRef;
     };
+    /// What a search reads of a graph's waypoints besides their edges, which are fixed once the graphs are given.
+    struct Layout {
+        std::vector<Vec3> places;
+        std::vector<float> factors;
+    };
+    /// The routes found in one graph, from a start waypoint to a goal waypoint, while its layout stays the same.
+    struct KnownRoutes {
+        Layout layout;
+        std::map<std::pair<int, int>, std::vector<int>> routes;  ///< Empty when the goal cannot be reached.
+        /// The last goal asked for, which is the same for all the monsters of a road, and its nearest waypoint.
+        std::optional<Vec3> goal;
+        int goal_waypoint = -1;
+    };
     /// What the running search knows of one waypoint.
     struct WaypointListNode {
         enum class State { Unseen, Open, Closed };
@@ -72,21 +87,25 @@ private:
 
     void numberWaypoints();
     void measureFrameRate();
-    /// `FindClosestNode` over `places_`: the number of the waypoint, or -1.
-    int closestPlace(Vec3 pos, int previous = -1) const;
-    /// Reads `places_`.
-    void SetStartAndEndNode(const WaypointSubPath& graph, Vec3 from, Vec3 to, int previous);
-    void NeighbourCheck(const WaypointNode& current);
+    /// Brings a graph's layout up to date, and answers whether it changed.
+    static bool readLayout(const WaypointSubPath& graph, Layout& layout);
+    /// `FindClosestNode` over the places of a layout: the number of the waypoint, or -1.
+    static int closestPlace(const std::vector<Vec3>& places, Vec3 pos, int previous = -1);
+    void SetStartAndEndNode(const WaypointSubPath& graph, KnownRoutes& known, Vec3 from, Vec3 to, int previous);
+    /// The A* search between `startNode` and `endNode`: the numbers of the route's waypoints, or none.
+    std::vector<int> search(const WaypointSubPath& graph, const std::vector<Vec3>& places);
+    void NeighbourCheck(const WaypointNode& current, const std::vector<Vec3>& places);
     bool OnOpenList(int id) const { return nodes_.at(id).state == WaypointListNode::State::Open; }
     bool OnClosedList(int id) const { return nodes_.at(id).state == WaypointListNode::State::Closed; }
     WaypointListNode* GetNodeFromOpenList(int id) { return OnOpenList(id) ? &nodes_[id] : nullptr; }
-    std::vector<WaypointNodelet> buildPath(const WaypointSubPath& graph, int goal, Vec3 from) const;
+    std::vector<WaypointNodelet> buildPath(const std::vector<int>& route, const std::vector<Vec3>& places,
+                                           Vec3 from) const;
 
     std::vector<std::deque<QueuePath>> queues_;
+    std::vector<KnownRoutes> known_;  ///< By graph.
     Ref<WaypointNode> startNode;
     Ref<WaypointNode> endNode;
     std::vector<WaypointListNode> nodes_;
-    std::vector<Vec3> places_;  ///< Of the searched graph's waypoints, by number.
     OpenList open_;
     int frames = 0;
     float timeleft = 1;
