@@ -152,7 +152,10 @@ TEST_F(MonsterLife, CountsAKnockOnlyWhenItIsWellOffItsHeading) {
     AI& steering = *spawn("Soldier")->my_ai;
     runFor(0.5f);
     ASSERT_FALSE(steering.Path.empty());
-    for (const auto& [off, knocked] : {std::pair{-7.0f, false}, {7.0f, false}, {-13.0f, true}, {13.0f, true}}) {
+    // Also just inside and just outside the knock angle, where only the exact angles tell.
+    const std::vector<std::pair<float, bool>> offsets{{-7, false},    {7, false},    {-9.7f, false}, {9.7f, false},
+                                                      {-10.3f, true}, {10.3f, true}, {-13, true},    {13, true}};
+    for (const auto& [off, knocked] : offsets) {
         steering.setHit(false);
         steering.object().setRotation(steering.GetForwardDirection() + off);
         step();

@@ -25,8 +25,8 @@ constexpr float gentle_blend = 0.1f;
 constexpr float dead_band_divisor = 5;
 /// Degrees off the heading that count as a knock, and the spin below which it recovers.
 constexpr float knock_angle = 10;
-/// The cosine of half the knock angle (cos 5°): nearer than that to its heading, rounding cannot make it a knock.
-constexpr float sure_cosine = 0.9961947f;
+/// The cosine of 9°, a degree inside the knock angle: nearer than that to its heading, rounding cannot make it a knock.
+constexpr float sure_cosine = 0.9876883f;
 constexpr float calm_spin = 50;
 /// The steps of a turn, times the share of it that each makes.
 constexpr float turn_length = 4;
