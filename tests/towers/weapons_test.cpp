@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "flow/util/get.h"
 #include "flow/zoo.h"
 #include "monsters/abilities/decoy.h"
@@ -11,6 +14,7 @@
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/laser.h"
 #include "towers/weapons/lava.h"
+#include "towers/weapons/reach.h"
 
 namespace ombrevale {
 namespace {
@@ -196,6 +200,31 @@ TEST_F(WeaponsTest, AZoneTicksFourTimesASecondInsideItsShapeAndReturns) {
         EXPECT_EQ(countHits(inside, 2), 4);
         EXPECT_EQ(damageTo(in_corner) > 0, box);
         EXPECT_FALSE(zone.object().activeSelf());
+    }
+}
+
+TEST(ReachTest, TheQuickDistanceSidesWithTheExactOneAtEveryEdge) {
+    // Points on the axes and the diagonals, a float to either side of the reach, and with one offset at the reach
+    // while the other grows: where the shortcut would be wrong if the exact distance could round below an offset.
+    const Vec2 centre{3.7f, -12.25f};
+    for (const float reach : {0.5f, 1.0f, 2.25f, 3.3f, 7.1f, 160.0f}) {
+        std::vector<Vec2> offsets;
+        for (const float along : {reach, std::nextafter(reach, 0.0f), std::nextafter(reach, 2 * reach)}) {
+            for (const float across : {0.0f, 1e-4f, 0.01f, 0.3f * reach, along / std::sqrt(2.0f), along}) {
+                offsets.insert(offsets.end(), {{along, across}, {-across, along}, {-along, -across}, {across, -along}});
+            }
+        }
+        for (const Vec2 offset : offsets) {
+            const Vec2 monster = centre + offset;
+            const float exact = distance(monster, centre);
+            const float quick = distanceWithin(monster, centre, reach);
+            SCOPED_TRACE(testing::Message() << reach << " at " << offset.x << ", " << offset.y);
+            EXPECT_EQ(quick < reach, exact < reach);
+            EXPECT_EQ(quick > reach, exact > reach);
+            if (quick <= reach) {
+                EXPECT_EQ(quick, exact);
+            }
+        }
     }
 }
 

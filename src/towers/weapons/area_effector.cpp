@@ -14,6 +14,7 @@
 #include "towers/toy.h"
 #include "towers/weapons/calamity.h"
 #include "towers/weapons/firearm.h"
+#include "towers/weapons/reach.h"
 #include "towers/weapons/victims.h"
 
 namespace ombrevale {
@@ -91,7 +92,9 @@ void AreaEffector::GetVictims() {
     const auto distanceTo = [centre = position2D()](const Object& monster) {
         return distance(monster.position2D(), centre);
     };
-    gatherVictims(victims_, [&](const Object& monster) { return distanceTo(monster) < reach; });
+    gatherVictims(victims_, [&, centre = position2D()](const Object& monster) {
+        return distanceWithin(monster.position2D(), centre, reach) < reach;
+    });
     if (victims_.empty()) return;
 
     const std::shared_ptr<StatSum> skills = my_firearm->toy->rune->GetStats(false);

@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "towers/toy.h"
 #include "towers/weapons/firearm.h"
+#include "towers/weapons/reach.h"
 
 namespace ombrevale {
 namespace {
@@ -52,8 +53,9 @@ template <class Rank>
 void Firearm::chooseBest(Rank rank) {
     Object* best = nullptr;
     float best_rank = 0;
+    const Vec2 here = position2D();
     for (Object* monster : monstersOnField()) {
-        if (!EnemyOk(*monster) || getDistance(*monster) > current_range) continue;
+        if (!EnemyOk(*monster) || distanceWithin(monster->position2D(), here, current_range) > current_range) continue;
         const float its_rank = rank(*monster);
         if (best && its_rank <= best_rank) continue;
         best = monster;
@@ -78,8 +80,11 @@ void Firearm::getClosestEnemy() {
 
 void Firearm::getRandomEnemy() {
     candidates_.clear();
+    const Vec2 here = position2D();
     for (Object* monster : monstersOnField()) {
-        if (EnemyOk(*monster) && EnemyInRange(*monster)) candidates_.push_back(monster);
+        if (EnemyOk(*monster) && distanceWithin(monster->position2D(), here, current_range) < current_range) {
+            candidates_.push_back(monster);
+        }
     }
     const int count = static_cast<int>(candidates_.size());
     if (count < 2) {

@@ -10,6 +10,7 @@
 #include "stats/skills/stat_bit.h"
 #include "stats/skills/stat_sum.h"
 #include "towers/weapons/firearm.h"
+#include "towers/weapons/reach.h"
 #include "towers/weapons/victims.h"
 
 namespace ombrevale {
@@ -96,9 +97,13 @@ void Lava::collectVictims(std::vector<Ref<HitMe>>& victims) {
 }
 
 bool Lava::inRange(const Object& enemy) const {
-    const Vec2 offset = enemy.position2D() - centre_;
-    if (box) return std::abs(offset.x) <= half_size_.x && std::abs(offset.y) <= half_size_.y;
-    return offset.length() < range * tileSize;
+    const Vec2 place = enemy.position2D();
+    if (box) {
+        const Vec2 offset = place - centre_;
+        return std::abs(offset.x) <= half_size_.x && std::abs(offset.y) <= half_size_.y;
+    }
+    const float reach = range * tileSize;
+    return distanceWithin(place, centre_, reach) < reach;
 }
 
 void Lava::BurnStuff(const std::vector<Ref<HitMe>>& targets) {
