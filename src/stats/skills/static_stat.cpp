@@ -116,6 +116,33 @@ const FactorRow* findFactorRow(RuneType rune, EffectType effect) {
     return row < 0 ? nullptr : &factor_rows[row];
 }
 
+/// How many entries a skill's detail vector has, without and with its finisher.
+struct Length {
+    EffectType type;
+    int plain;
+    int with_finisher;
+};
+
+// clang-format off
+constexpr Length lengths[] = {
+    {E::DirectDamage, 2, 2},  {E::Force, 2, 2},    {E::Renew, 2, 2},     {E::VexingForce, 2, 2},
+    {E::Speed, 3, 4},         {E::Stun, 3, 4},     {E::Critical, 3, 4},  {E::Transform, 3, 4},
+    {E::Focus, 3, 4},         {E::Teleport, 4, 4}, {E::EMP, 4, 4},       {E::Bees, 4, 4},
+    {E::Foil, 4, 4},          {E::Fear, 1, 4},     {E::RapidFire, 6, 7}, {E::Diffuse, 6, 7},
+    {E::Explode_Force, 2, 3}, {E::Laser, 2, 3},    {E::Weaken, 2, 3},    {E::WishCatcher, 2, 3},
+    {E::DOT, 2, 5},           {E::Sparkles, 3, 5}, {E::Architect, 1, 1}, {E::Owl, 1, 1},
+    {E::Calamity, 4, 5},      {E::Swarm, 4, 5},    {E::AirAttack, 5, 5}, {E::Plague, 5, 5},
+    {E::Meteor, 5, 5},        {E::Frost, 7, 7},
+};
+// clang-format on
+
+/// The length of each skill, by its number, or null for none: a hit asks twice for each of its skills.
+constexpr auto length_rows = [] {
+    std::array<const Length*, effect_kinds> rows{};
+    for (const Length& length : lengths) rows[static_cast<std::size_t>(length.type)] = &length;
+    return rows;
+}();
+
 /// The prices of the first, second, third and every later step.
 using Prices = std::array<float, 4>;
 
@@ -175,27 +202,13 @@ float getInitRechargeTime(EffectType effect_type) {
 }
 
 int StatLength(EffectType type, EffectSubType sub_type, bool finisher) {
-    struct Length {
-        EffectType type;
-        int plain;
-        int with_finisher;
-    };
-    static constexpr Length lengths[] = {
-        {E::DirectDamage, 2, 2},  {E::Force, 2, 2},    {E::Renew, 2, 2},     {E::VexingForce, 2, 2},
-        {E::Speed, 3, 4},         {E::Stun, 3, 4},     {E::Critical, 3, 4},  {E::Transform, 3, 4},
-        {E::Focus, 3, 4},         {E::Teleport, 4, 4}, {E::EMP, 4, 4},       {E::Bees, 4, 4},
-        {E::Foil, 4, 4},          {E::Fear, 1, 4},     {E::RapidFire, 6, 7}, {E::Diffuse, 6, 7},
-        {E::Explode_Force, 2, 3}, {E::Laser, 2, 3},    {E::Weaken, 2, 3},    {E::WishCatcher, 2, 3},
-        {E::DOT, 2, 5},           {E::Sparkles, 3, 5}, {E::Architect, 1, 1}, {E::Owl, 1, 1},
-        {E::Calamity, 4, 5},      {E::Swarm, 4, 5},    {E::AirAttack, 5, 5}, {E::Plague, 5, 5},
-        {E::Meteor, 5, 5},        {E::Frost, 7, 7},
-    };
     constexpr int freeze_length = 6;
     constexpr int unsupported_length = 99;
 
     if (sub_type == EffectSubType::Freeze && (type == E::Speed || type == E::Stun)) return freeze_length;
-    for (const Length& length : lengths) {
-        if (length.type == type) return finisher ? length.with_finisher : length.plain;
+    const auto number = static_cast<std::size_t>(type);
+    if (const Length* length = number < length_rows.size() ? length_rows[number] : nullptr) {
+        return finisher ? length->with_finisher : length->plain;
     }
     Log::error(fmt::format("UNspported Stat length ({}) !!!!!!!!!!!!!\n", enumName(type)));
     return unsupported_length;
