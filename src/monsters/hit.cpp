@@ -48,10 +48,10 @@ void Hit::fetchAhead(const HitMe& monster, Fetch what) {
 }
 
 float Hit::land() {
-    // By index, holding each skill: the experience paid can make the tower rebuild the bundle.
+    // By index, holding each skill that acts: the experience paid can make the tower rebuild the bundle.
     for (std::size_t i = 0; i < bundle_.stats.size() && !blocked_ && !monster_.amDying(); ++i) {
+        if (Get::isGeneric(bundle_.stats[i]->effect_type)) continue;
         const std::shared_ptr<StatBit> skill = bundle_.stats[i];
-        if (Get::isGeneric(skill->effect_type)) continue;
         skill_level_ = skill->level;
         switch (bundle_.runetype) {
             case RuneType::Sensible: applySensible(*skill); break;
