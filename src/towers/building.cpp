@@ -20,6 +20,7 @@ namespace ombrevale {
 
 void Building::onEnable() {
     construction_in_progress = true;
+    wakeFrameStep();
     showHighlights(false, false);
     showSite(false);
     if (construction_indicator) construction_indicator->object().setActive(false);
@@ -50,7 +51,12 @@ void Building::StartConstruction(float time) {
 }
 
 void Building::update() {
-    if (Time::scale() == 0 || !construction_in_progress) return;
+    // A tower is built only once in each life.
+    if (!construction_in_progress) {
+        sleepFrameStep();
+        return;
+    }
+    if (Time::scale() == 0) return;
     if (current_construction_time <= 0) {
         FinishConstruction();
         return;

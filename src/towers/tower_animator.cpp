@@ -39,7 +39,11 @@ void TowerAnimator::onDisable() {
 
 void TowerAnimator::update() {
     const Toy& toy = *my_toy;
-    if (toy.runetype != RuneType::Sensible || !toy.firearm || toy.synchronizeFiringAnimation) return;
+    // Only a quick tower that animates its whole time of firing is followed, and a tower's kind is its template's.
+    if (toy.runetype != RuneType::Sensible || !toy.firearm || toy.synchronizeFiringAnimation) {
+        sleepFrameStep();
+        return;
+    }
     if (!Peripheral::Instance->isPaused()) setFiring(toy.firearm->haveATarget());
 }
 
