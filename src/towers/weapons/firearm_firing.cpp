@@ -27,7 +27,12 @@ constexpr float turn_speed = 0.1f;
 }  // namespace
 
 void Firearm::DoTheThing() {
-    if (Time::scale() == 0 || !active || !toy->active || area_effector) return;
+    // A pulse tower's weapon only keeps its figures for the pulses, which do the fighting.
+    if (area_effector) {
+        sleepFrameStep();
+        return;
+    }
+    if (Time::scale() == 0 || !active || !toy->active) return;
     if (myTarget && !EnemyOk(*myTarget)) myTarget = nullptr;
 
     // A beam keeps its target; shots choose anew each time.

@@ -74,6 +74,8 @@ void Laser::SetTarget(Object* target) {
     }
     if (target == myTarget && target->life() == target_life_) return;
 
+    // Its weapon aims it in the frame step, and the beam must take hold in that very frame.
+    if (!myTarget) wakeFrameStepInTurn();
     myTarget = target;
     target_life_ = target->life();
     targetBody = target->getInChildren<Body>();
@@ -92,7 +94,10 @@ bool Laser::targetIsLost() const {
 }
 
 void Laser::update() {
-    if (!myTarget) return;
+    if (!myTarget) {
+        sleepFrameStep();
+        return;
+    }
     if (targetIsLost()) {
         NullTarget();
         return;
