@@ -106,6 +106,19 @@ TEST_F(ToyTest, SellingRefundsOnceAndNeverWhatAResetGaveBack) {
     EXPECT_FALSE(toy.object().activeSelf());
 }
 
+TEST_F(ToyTest, ATowerSoldAndTakenAgainFromItsPoolIsBuiltAgainFromTheStart) {
+    Toy& sold = buildTower("sensible_tower", 2);
+    level().sellToy(sold, 0);
+    runFor(0.6f);
+    Toy& again = beginTower("sensible_tower", 2);
+    ASSERT_EQ(&again, &sold);
+
+    runFor(again.building->init_construction_time - 0.1f);
+    EXPECT_TRUE(again.building->construction_in_progress);
+    runFor(0.2f);
+    EXPECT_FALSE(again.building->construction_in_progress);
+}
+
 TEST_F(ToyTest, AnOccupiedIslandOrAnUnaffordablePriceBuildsNothingAndCostsNothing) {
     parkHero();
     const Toy& standing = buildTower("airy_tower", 2);

@@ -135,6 +135,9 @@ TEST_F(WeaponsTest, ABlastFindsTheMonstersOfEveryNewLevel) {
 TEST_F(WeaponsTest, ALaserTicksTenTimesASecondButNotOnACloakedMonsterNorInAPause) {
     Toy& toy = buildLaser();
     const HitMe& monster = placeDummy(beside(toy, {2, 0}));
+    // The first tick lands in the frame in which the weapon aims the beam.
+    step();
+    EXPECT_GT(damageTo(monster), 0);
     EXPECT_NEAR(countHits(monster, 2), 20, 1);
     level().Pause(true);
     EXPECT_EQ(countHits(monster, 1), 0);
