@@ -28,6 +28,15 @@ AspectRatioStat getClosestAspectRatio(float screen_ratio) {
     const auto between = [&](float AspectRatioStat::*value) {
         return extrapolateLine(below.ratio, below.*value, above.ratio, above.*value, screen_ratio);
     };
+    if (above.ratio == 0) {
+        // Flatter than every row. The view and the canvas keep their width, so the canvas only loses height, and what
+        // is sized to it must not grow.
+        return {.ratio = screen_ratio,
+                .BGScaleTo = below.BGScaleTo,
+                .CanvasY = below.CanvasY * below.ratio / screen_ratio,
+                .EventsScaleTo = 1,
+                .OrthoSize = between(&AspectRatioStat::OrthoSize)};
+    }
     return {.ratio = screen_ratio,
             .BGScaleTo = between(&AspectRatioStat::BGScaleTo),
             .CanvasY = between(&AspectRatioStat::CanvasY),

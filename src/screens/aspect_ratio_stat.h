@@ -11,8 +11,8 @@ struct AspectRatioStat {
     float OrthoSize = 0;
 };
 
-/// The tuned row for that ratio, or one interpolated between its neighbours. Past the table's ends the line runs
-/// through the origin.
+/// The tuned row for that ratio, or one interpolated between its neighbours. Past the table's ends the view's line runs
+/// through the origin; flatter than the flattest row, the canvas's height falls with the ratio.
 AspectRatioStat getClosestAspectRatio(float screen_ratio);
 
 /// The value at `x` of the line through two points.

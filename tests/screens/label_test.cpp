@@ -58,6 +58,15 @@ TEST(AspectRatio, RowsAreMatchedInterpolatedOrDrawnThroughTheOrigin) {
     }
 }
 
+TEST(AspectRatio, AFlatterScreenThanEveryRowKeepsTheCanvasWidthAndDoesNotGrowTheDisplay) {
+    const AspectRatioStat flattest = getClosestAspectRatio(2.165333f);
+    for (const float ratio : {2.2f, 2.333f, 2.4f}) {
+        const AspectRatioStat row = getClosestAspectRatio(ratio);
+        EXPECT_NEAR(row.CanvasY * ratio, flattest.CanvasY * flattest.ratio, 1e-3f) << ratio;
+        EXPECT_EQ(row.BGScaleTo, flattest.BGScaleTo) << ratio;
+    }
+}
+
 }  // namespace
 
 }  // namespace ombrevale
