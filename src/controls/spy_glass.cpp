@@ -8,6 +8,8 @@
 #include "flow/peripheral.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/sprite_renderer.h"
+#include "platform/system/screen.h"
+#include "platform/widgets/canvas.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "towers/island_button.h"
@@ -22,6 +24,7 @@ constexpr float drift_before_panning = 0.5f;
 constexpr float glide_seconds = 0.6f;
 constexpr float glide_steps_per_second = 25;
 constexpr float display_clearance = 0.05f;
+constexpr float widening_step = 0.005f;
 constexpr float far_away = 1000;
 
 bool blocked() {
@@ -41,11 +44,14 @@ float smootherStep(float u) {
     return u * u * u * (u * (6 * u - 15) + 10);
 }
 
-/// How high over the map's middle the view starts: there, unless that leaves an island under the controls along the
-/// view's edges, and otherwise as near as it can.
-float startingY(float max_y) {
-    float highest = max_y;  // Any higher, and an island would lie under a control along the bottom.
-    float lowest = -max_y;  // Any lower, and one would lie under a control along the top.
+/// The heights over the map's middle between which the view leaves no island under the controls along its edges.
+struct ClearHeights {
+    float lowest;   ///< Any lower, and an island would lie under a control along the top.
+    float highest;  ///< Any higher, and one would lie under a control along the bottom.
+};
+
+ClearHeights clearHeights(float max_y) {
+    ClearHeights clear{-max_y, max_y};
     // The view's own edges count as controls, since what lies beyond them is hidden too.
     std::vector<Rect> covers = EagleEyes::Instance->mapCovers();
     const float half_height = Camera::main()->half_height;
@@ -56,15 +62,21 @@ float startingY(float max_y) {
             const Rect picture = island->pictureRect();
             if (island->invisible || picture.max.x < cover.min.x || picture.min.x > cover.max.x) continue;
             if (cover.centre().y > 0) {
-                lowest = std::max(lowest, picture.max.y - cover.min.y + display_clearance);
+                clear.lowest = std::max(clear.lowest, picture.max.y - cover.min.y + display_clearance);
             } else {
-                highest = std::min(highest, picture.min.y - cover.max.y - display_clearance);
+                clear.highest = std::min(clear.highest, picture.min.y - cover.max.y - display_clearance);
             }
         }
     }
-    // A flat screen's view can be too short to clear both edges. The tower tray then wins, since its buttons would
-    // take the taps meant for the islands.
-    return within(std::clamp(0.0f, std::min(lowest, highest), highest), max_y);
+    return clear;
+}
+
+/// How high over the map's middle the view starts: there, unless that leaves an island under the controls along the
+/// view's edges, and otherwise as near as it can.
+float startingY(ClearHeights clear, float max_y) {
+    // A view that is still too short to clear both edges favours the tower tray, since its buttons would take the taps
+    // meant for the islands.
+    return within(std::clamp(0.0f, std::min(clear.lowest, clear.highest), clear.highest), max_y);
 }
 
 }  // namespace
@@ -78,25 +90,50 @@ float SpyGlass::getMapXYRatio(int level) {
 void SpyGlass::Init() {
     initiated_ = false;
     camera_ = &Camera::main()->object();
-    // The camera outlives the level, and may still be where the last map was panned to.
+    // The camera outlives the level, and may still be where the last map was panned to, and as widened.
     init_position_ = {0, 0, camera_->position().z};
 
     const EagleEyes& screen = *EagleEyes::Instance;
     const float map_scale = Monitor::Instance->background_image->object().localScale().x;
-    camera_y_ = screen.orthographicSizeCapped;
-    camera_x_ = camera_y_ * screen.screen_ratio;
     map_x_size = map_scale * unscaled_map_width;
     map_y_size = map_x_size * getMapXYRatio(Central::Instance->current_lvl);
-    // The cap on the screen's ratio makes `camera_y_` too small on a squarish screen, which would show the map's edge.
-    max_y = std::max(0.0f, map_y_size / 2 - std::max(camera_y_, Camera::main()->half_height));
     // A line fitted to the width that the screen director's table of ratios gives the view.
-    max_x = 10.117184f * map_scale - 1.6744108f * std::min(reference_ratio, screen.screen_ratio) - 7.140266f - 0.1f;
+    unwidened_max_x_ =
+        10.117184f * map_scale - 1.6744108f * std::min(reference_ratio, screen.screen_ratio) - 7.140266f - 0.1f;
+    widen(1);
+}
+
+void SpyGlass::widen(float widening) {
+    const EagleEyes& screen = *EagleEyes::Instance;
+    Camera& camera = *Camera::main();
+    camera.half_height = screen.orthographicSize * widening;
+    Canvas::followCamera();
+    camera_y_ = screen.orthographicSizeCapped * widening;
+    camera_x_ = camera_y_ * screen.screen_ratio;
+    // The cap on the screen's ratio makes `camera_y_` too small on a squarish screen, which would show the map's edge.
+    max_y = std::max(0.0f, map_y_size / 2 - std::max(camera_y_, camera.half_height));
+    max_x = unwidened_max_x_ - (widening - 1) * screen.orthographicSize * Screen::aspect();
+}
+
+void SpyGlass::frame() {
+    // A flat view can be too short to show every island clear of the display along both edges. It then takes in a
+    // little more of the map, as much as the map's width allows.
+    const float widest = map_x_size / (2 * EagleEyes::Instance->orthographicSize * Screen::aspect());
+    float widening = 1;
+    widen(widening);
+    ClearHeights clear = clearHeights(max_y);
+    while (clear.lowest > clear.highest && widening < widest) {
+        widening = std::min(widening + widening_step, widest);
+        widen(widening);
+        clear = clearHeights(max_y);
+    }
+    init_position_.y = startingY(clear, max_y);
 }
 
 void SpyGlass::Reset() {
     if (camera_) {
         // Framed now, when the in-level display shows what this level offers.
-        if (Monitor::Instance && EagleEyes::Instance) init_position_.y = startingY(max_y);
+        if (Monitor::Instance && EagleEyes::Instance) frame();
         camera_->setPosition(init_position_);
     }
     initiated_ = false;

@@ -23,6 +23,7 @@ public:
 
     /// Measures the map that was just loaded.
     void Init();
+    /// Frames the map for the start of play.
     void Reset();
 
     void DisableByEvent(bool disabled) { setLock(disabled_by_event_, disabled); }
@@ -56,6 +57,9 @@ private:
     void update() override;
 
     void setLock(bool& lock, bool locked);
+    /// Shows that much more of the map than the screen's own view does, and sets the limits of panning to suit.
+    void widen(float widening);
+    void frame();
     Routine glideTo(Vec3 target);
 
     Ref<Object> camera_;
@@ -63,6 +67,7 @@ private:
     Vec2 grabbed_point_;
     float camera_x_ = 0;
     float camera_y_ = 0;
+    float unwidened_max_x_ = 0;
     float total_shift_ = 0;
     bool initiated_ = false;
     bool disabled_by_drag_button_ = false;

@@ -76,7 +76,8 @@ public:
     Ref<Object> ui_events;
     Ref<Object> sskill_events;
 
-    float screen_ratio = 1;  ///< Never below that of the tallest canvas.
+    float screen_ratio = 1;      ///< Never below that of the tallest canvas.
+    float orthographicSize = 0;  ///< The view's half height for this screen, before a map widens it.
     float orthographicSizeCapped = 0;
     float default_map_x_tiles = 24;
     float default_map_y_tiles = 15;

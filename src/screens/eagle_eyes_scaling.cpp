@@ -42,6 +42,7 @@ void EagleEyes::InitScreenSize() {
     const AspectRatioStat raw = getClosestAspectRatio(Screen::aspect());
     screen_ratio = std::max(Screen::aspect(), tallest_canvas_ratio);
     const AspectRatioStat capped = getClosestAspectRatio(screen_ratio);
+    orthographicSize = raw.OrthoSize;
     orthographicSizeCapped = capped.OrthoSize;
     scaledCanvasY = std::min(capped.CanvasY / getClosestAspectRatio(reference_ratio).CanvasY, 1.0f);
     Log::info("Scaled Canvas Y " + toText(scaledCanvasY) + "\n");

@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <tuple>
 
+#include "controls/spy_glass.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "platform/drawing/camera.h"
 #include "play/every_view_test.h"
+#include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "towers/island_button.h"
 
@@ -99,7 +102,7 @@ TEST_P(EveryView, TheMarketAndTheServiceDialogsFit) {
     lookAfter({"open_share"}, "share");
 }
 
-/// Each level as it opens, in each shape of window.
+/// Each level as it opens, in each shape of window and in a full HD one.
 class StartingView : public ControlsTest, public testing::WithParamInterface<WindowShape> {
 protected:
     StartingView() {
@@ -108,22 +111,34 @@ protected:
     }
 };
 
-TEST_P(StartingView, EveryIslandStartsInViewAndClearOfTheTray) {
+constexpr std::array<WindowShape, 4> starting_shapes{
+    {window_shapes[0], window_shapes[1], window_shapes[2], {"full_hd", 1920, 1080}}};
+
+TEST_P(StartingView, EveryIslandStartsInViewAndClearOfTheDisplay) {
     for (int index = 0; index <= Central::last_level; ++index) {
         startLevel(index);
-        const Rect tray = find("tower_buttons").shownRect();
         const Rect view = Camera::view();
         for (const auto& [name, island] : Monitor::Instance->islands) {
             if (island->invisible) continue;
             const Rect box = island->pictureRect();
-            EXPECT_FALSE(box.overlaps(tray)) << "level " << index << " " << name;
-            EXPECT_TRUE(view.contains(box.centre())) << "level " << index << " " << name;
+            EXPECT_TRUE(view.contains(box.min) && view.contains(box.max)) << "level " << index << " " << name;
+            for (const Rect& cover : EagleEyes::Instance->mapCovers()) {
+                const Rect shown{cover.min + view.centre(), cover.max + view.centre()};
+                EXPECT_FALSE(box.overlaps(shown)) << "level " << index << " " << name;
+            }
         }
         screenshot(fmt::format("start_{}_{}", index, GetParam().name));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StartingView, testing::ValuesIn(window_shapes),
+TEST_P(StartingView, AWidenedViewKeepsWithinTheMapsWidth) {
+    for (int index = 0; index <= Central::last_level; ++index) {
+        startLevel(index);
+        EXPECT_LE(Camera::view().size().x, Monitor::Instance->my_spyglass->map_x_size + 1e-3f) << "level " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartingView, testing::ValuesIn(starting_shapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
