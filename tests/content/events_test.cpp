@@ -16,6 +16,7 @@
 #include "flow/sun.h"
 #include "flow/zoo.h"
 #include "platform/data/fields.h"
+#include "platform/drawing/camera.h"
 #include "screens/dynamic_loading_background.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
@@ -205,7 +206,9 @@ TEST_F(Events, ActionsReachTheDisplayTheMapAndThePurse) {
     act(R"({"_type": "ShowIslands", "_name": "Permanent", "_bool": false})");
     EXPECT_FALSE(canTap(island("island_1").object()));
     act(R"({"_type": "EnemyDescription", "_text": "Moth", "_number": 1})");
-    EXPECT_EQ(find("new_monster").localPosition().y, -7.5f);
+    const Rect badge = find("new_monster").worldRect();
+    EXPECT_TRUE(Camera::view().contains(badge.min) && Camera::view().contains(badge.max));
+    EXPECT_LT(badge.max.y, find("open_menu").worldRect().min.y - badge.size().y);
 
     act(R"({"_type": "UIPanel", "_name": "Tutorial/Hints/hero"})");
     act(R"({"_type": "SSkillPanel", "_name": "Tutorial/Hints/city"})");

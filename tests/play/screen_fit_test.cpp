@@ -1,16 +1,22 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
+#include <vector>
 
+#include "content/events/game_action.h"
 #include "controls/spy_glass.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
+#include "platform/data/fields.h"
+#include "platform/data/json.h"
 #include "platform/drawing/camera.h"
 #include "play/every_view_test.h"
 #include "screens/eagle_eyes.h"
+#include "screens/enemy_info/enemy_description_label.h"
 #include "screens/selection/monitor.h"
 #include "towers/island_button.h"
 
@@ -135,6 +141,33 @@ TEST_P(StartingView, AWidenedViewKeepsWithinTheMapsWidth) {
     for (int index = 0; index <= Central::last_level; ++index) {
         startLevel(index);
         EXPECT_LE(Camera::view().size().x, Monitor::Instance->my_spyglass->map_x_size + 1e-3f) << "level " << index;
+    }
+}
+
+TEST_P(StartingView, NewMonstersBadgesKeepOffTheIslandsTheDisplayAndEachOther) {
+    for (int index = 0; index <= Central::last_level; ++index) {
+        startLevel(index);
+        for (int slot = 0; slot < 5; ++slot) {
+            const auto badge = fmt::format(R"({{"_type": "EnemyDescription", "_text": "Moth", "_number": {}}})", slot);
+            fromJson<GameAction>(Json::parse(badge, "test")).Do("test");
+        }
+        step();
+        const Rect view = Camera::view();
+        std::vector<Rect> taken;
+        for (const Rect& cover : EagleEyes::Instance->mapCovers()) {
+            taken.push_back({cover.min + view.centre(), cover.max + view.centre()});
+        }
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            if (!island->invisible) taken.push_back(island->pictureRect());
+        }
+        for (const auto& label : EagleEyes::Instance->events->getAllInChildren<EnemyDescriptionLabel>()) {
+            const Rect box = label->button->worldRect();
+            EXPECT_TRUE(view.contains(box.min) && view.contains(box.max)) << "level " << index;
+            EXPECT_TRUE(std::ranges::none_of(taken, [&box](const Rect& other) { return other.overlaps(box); }))
+                << "level " << index << " badge at " << box.centre().y - view.centre().y;
+            taken.push_back(box);
+        }
+        screenshot(fmt::format("badges_{}_{}", index, GetParam().name));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "content/catalogues/level_mod.h"
 #include "content/events/reward_overseer.h"
 #include "controls/spy_glass.h"
@@ -14,6 +16,7 @@
 #include "flow/zoo.h"
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
+#include "platform/drawing/camera.h"
 #include "platform/scene/scene.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_description_label.h"
@@ -21,16 +24,48 @@
 #include "stats/runes/rune.h"
 #include "stats/unit_stats.h"
 #include "stats/wishes/inventory.h"
+#include "towers/island_button.h"
 
 namespace ombrevale {
 namespace {
 
 constexpr const char* enemy_description = "Tutorial/Descriptions/generic_enemy_description";
-constexpr float first_badge_y = -4.5f;
-constexpr float badge_spacing = 3;
+constexpr float badge_swell = 1.1f;  // The badge's tween grows it so far.
+constexpr float badge_gap = 0.08f;
 
 void reportMissing(const std::string& name) {
     Log::error("GameAction could not find object " + name + "\n");
+}
+
+/// Where the `slot`th badge of a new monster goes: down the view's right edge, from below the controls at the top to
+/// above the wave button, at the `slot`th place that leaves the islands clear. Past the last such place, the last.
+Vec2 badgePlace(const Object& badge, int slot) {
+    const Rect view = Camera::view();
+    const Vec2 size = badge.worldRect().size() * badge_swell;
+    const float x = view.max.x - badge_gap - size.x / 2;
+    float top = view.max.y;
+    float bottom = view.min.y;
+    for (const Rect& cover : EagleEyes::Instance->mapCovers()) {
+        if (cover.max.x + view.centre().x < x - size.x / 2) continue;
+        if (cover.centre().y > 0) {
+            top = std::min(top, cover.min.y + view.centre().y);
+        } else {
+            bottom = std::max(bottom, cover.max.y + view.centre().y);
+        }
+    }
+    const auto clear = [](const Rect& box) {
+        return std::ranges::none_of(Monitor::Instance->islands, [&box](const auto& entry) {
+            return !entry.second->invisible && entry.second->pictureRect().overlaps(box);
+        });
+    };
+    Vec2 place{x, top - badge_gap - size.y / 2};
+    int found = 0;
+    for (Vec2 spot = place; spot.y - size.y / 2 >= bottom; spot.y -= size.y + badge_gap) {
+        if (!clear(Rect::around(spot, size))) continue;
+        place = spot;
+        if (found++ == slot) break;
+    }
+    return place;
 }
 
 void placeOnLayer(Object& panel, Object* layer, float scale) {
@@ -116,7 +151,7 @@ void GameAction::describeEnemy() const {
     placeOnLayer(label->object(), EagleEyes::Instance->events, 1);
     label->object().child(0)->setActive(true);
     label->setType(_text);
-    label->button->setLocalPosition(Vec2{label->button->localPosition().x, first_badge_y - badge_spacing * _number});
+    if (manager<Monitor>()) label->button->setPosition(badgePlace(*label->button, toInt(_number)));
 }
 
 void GameAction::RemoveEventObjects() const {
