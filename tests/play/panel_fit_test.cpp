@@ -7,6 +7,7 @@
 #include "flow/util/get.h"
 #include "flow/zoo.h"
 #include "monsters/enemy_stats.h"
+#include "platform/widgets/button.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_button.h"
 #include "screens/floating/floaty.h"
@@ -132,6 +133,25 @@ TEST_P(EveryView, TheHeroSkillsAndRewardsFit) {
     look("rewards");
     click("reward_HeroMobility");
     look("rewards_longest_gift");
+}
+
+TEST_P(EveryView, TheTowerPagesHelpLiesOnItsPageClearOfItsOtherButtons) {
+    startLateLevel();
+    for (const auto& [tower, page] : {std::pair{"sensible_tower", "sensible_page"},
+                                      {"sensible_tower_hero", "sensible_page"},
+                                      {"airy_tower", "airy_page"},
+                                      {"vexing_tower_hero", "vexing_page"}}) {
+        tapTower(build(tower));
+        const Rect sheet = find(page).worldRect();
+        const Object& help = find(std::string(page) + "/show_info");
+        const Rect box = help.worldRect();
+        EXPECT_TRUE(sheet.contains(box.min) && sheet.contains(box.max)) << tower;
+        for (const Ref<Button>& button : find(page).getAllInChildren<Button>()) {
+            if (&button->object() == &help || !button->activeAndEnabled()) continue;
+            EXPECT_FALSE(button->object().worldRect().overlaps(box)) << tower << " " << button->object().path();
+        }
+        Monitor::Instance->SetIslandNull();
+    }
 }
 
 TEST_P(EveryView, TheTowerCardLeavesItsTowerInSight) {
