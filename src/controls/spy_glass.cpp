@@ -25,6 +25,8 @@ constexpr float glide_seconds = 0.6f;
 constexpr float glide_steps_per_second = 25;
 constexpr float display_clearance = 0.05f;
 constexpr float widening_step = 0.005f;
+constexpr float shrinking_step = 0.01f;
+constexpr float smallest_display = 0.9f;
 constexpr float far_away = 1000;
 
 bool blocked() {
@@ -117,14 +119,22 @@ void SpyGlass::widen(float widening) {
 
 void SpyGlass::frame() {
     // A flat view can be too short to show every island clear of the display along both edges. It then takes in a
-    // little more of the map, as much as the map's width allows.
-    const float widest = map_x_size / (2 * EagleEyes::Instance->orthographicSize * Screen::aspect());
+    // little more of the map, as much as the map's width allows, and past that the display shrinks a little.
+    const EagleEyes& screen = *EagleEyes::Instance;
+    const float widest = map_x_size / (2 * screen.orthographicSize * Screen::aspect());
     float widening = 1;
+    float display = 1;
+    screen.shrinkInLevelDisplay(display);
     widen(widening);
     ClearHeights clear = clearHeights(max_y);
     while (clear.lowest > clear.highest && widening < widest) {
         widening = std::min(widening + widening_step, widest);
         widen(widening);
+        clear = clearHeights(max_y);
+    }
+    while (clear.lowest > clear.highest && display > smallest_display) {
+        display = std::max(display - shrinking_step, smallest_display);
+        screen.shrinkInLevelDisplay(display);
         clear = clearHeights(max_y);
     }
     init_position_.y = startingY(clear, max_y);

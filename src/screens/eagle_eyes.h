@@ -106,6 +106,8 @@ public:
     float getMapYSize() const { return default_map_y_tiles; }
     /// The rectangles of the shown `map_covers`, in world units from the middle of the view.
     std::vector<Rect> mapCovers() const;
+    /// Draws the in-level display at that share of its size for this screen.
+    void shrinkInLevelDisplay(float share) const;
 
     // The in-level display.
     static StateType canBuildToy(const Cost& toy_cost, const std::shared_ptr<unitStats>& toy);

@@ -30,7 +30,7 @@ void setScale(const Ref<Object>& object, float scale) {
 void scalePart(const Ref<Object>& part, float scale) {
     if (!part) return;
     Layout layout = part->layout();
-    layout.stretch = layout.stretch / scale;
+    layout.stretch = layout.stretch * part->localScale().x / scale;
     part->setLayout(layout);
     setScale(part, scale);
 }
@@ -73,6 +73,10 @@ std::vector<Rect> EagleEyes::mapCovers() const {
         covers.push_back({box.min - middle, box.max - middle});
     }
     return covers;
+}
+
+void EagleEyes::shrinkInLevelDisplay(float share) const {
+    for (const Ref<Object>& panel : getState(GameState::InGame).setCanvasScale) scalePart(panel, scaledCanvasY * share);
 }
 
 void EagleEyes::scaleBucket(const GUIState& screen, const AspectRatioStat& row, bool notched) const {

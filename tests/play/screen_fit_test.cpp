@@ -108,7 +108,7 @@ TEST_P(EveryView, TheMarketAndTheServiceDialogsFit) {
     lookAfter({"open_share"}, "share");
 }
 
-/// Each level as it opens, in each shape of window and in a full HD one.
+/// Each level as it opens, in each shape of window, in a full HD one and in a 21:9 one.
 class StartingView : public ControlsTest, public testing::WithParamInterface<WindowShape> {
 protected:
     StartingView() {
@@ -117,8 +117,8 @@ protected:
     }
 };
 
-constexpr std::array<WindowShape, 4> starting_shapes{
-    {window_shapes[0], window_shapes[1], window_shapes[2], {"full_hd", 1920, 1080}}};
+constexpr std::array<WindowShape, 5> starting_shapes{
+    {window_shapes[0], window_shapes[1], window_shapes[2], {"full_hd", 1920, 1080}, {"ultrawide", 1680, 720}}};
 
 TEST_P(StartingView, EveryIslandStartsInViewAndClearOfTheDisplay) {
     for (int index = 0; index <= Central::last_level; ++index) {
