@@ -73,6 +73,25 @@ TEST_F(Pathfinder, AnswersEachAskerForItsOwnEndsAndSearchesAgainWhenAWaypointMov
     EXPECT_EQ(service->FindPath(1, {-0.1f, 0, 0}, {2, 0, 0}).value().size(), 4);
 }
 
+TEST_F(Pathfinder, AnswersQueuedRequestsByTheWaypointsAsTheyStandInTheirFrame) {
+    lay({{0, 0}, {1, 0}, {1, 1}, {2, 0}}, {{0, 1}, {0, 2}, {1, 3}, {2, 3}});
+    std::vector<std::vector<int>> answers;
+    const auto ask = [&](Vec2 to) {
+        service->InsertInQueue(0, {-0.1f, 0, 0}, {to, 0}, [&](const WaypointMultiPathfinder::Answer& answer) {
+            std::vector<int>& ids = answers.emplace_back();
+            for (const WaypointNodelet& point : answer.value()) ids.push_back(point.ID);
+        });
+    };
+
+    ask({2, 0});
+    ask({1, 1});
+    step();
+    service->paths[0].Map[1]->object().setPosition(Vec2{1, -3});
+    ask({2, 0});
+    step();
+    EXPECT_THAT(answers, ElementsAre(ElementsAre(0, 1, 3, 3), ElementsAre(0, 2, 2), ElementsAre(0, 2, 3, 3)));
+}
+
 TEST_F(Pathfinder, SpreadsRequestsOverFramesAndServesThemAfterALongPause) {
     lay({{0, 0}, {1, 0}}, {{0, 1}});
     SlowStopwatch stopwatch;

@@ -58,11 +58,15 @@ void WaypointMultiPathfinder::update() {
     const int budget = std::max(1, 1000 / FPS);
     int spent = 0;
     for (int p = 0; p < std::ssize(queues_); ++p) {
+        // The answers only hand routes to their monsters, so the layout read for a graph's first request of the
+        // frame holds for the rest.
+        std::optional<bool> known;
         while (spent < budget && !queues_[p].empty()) {
             stopwatch->restart();
+            if (!known) known = refreshLayout(p);
             const QueuePath request = std::move(queues_[p].front());
             queues_[p].pop_front();
-            request.storeRef(FindPath(p, request.startPos, request.endPos));
+            request.storeRef(*known ? answer(p, request.startPos, request.endPos, -1) : std::nullopt);
             spent += stopwatch->elapsedMilliseconds();
         }
     }
@@ -118,17 +122,27 @@ void WaypointMultiPathfinder::SetStartAndEndNode(const WaypointSubPath& graph, K
 }
 
 WaypointMultiPathfinder::Answer WaypointMultiPathfinder::FindPath(int p, Vec3 from, Vec3 to, int previous) {
-    if (!path(p)) return std::nullopt;
-    const WaypointSubPath& graph = paths[p];
+    if (!refreshLayout(p)) return std::nullopt;
+    return answer(p, from, to, previous);
+}
+
+bool WaypointMultiPathfinder::refreshLayout(int p) {
+    if (!path(p)) return false;
     if (p >= std::ssize(known_)) known_.resize(paths.size());  // A graph may be added to `paths` without `setPaths`.
     KnownRoutes& known = known_[p];
     // A search reads each waypoint's place many times, the nearest ones to its ends included, and each read goes
     // through its object. The monsters of a road ask for the same few routes again and again, and a route depends on
     // nothing but the layout and its two ends, so each is searched for once while the layout stays the same.
-    if (readLayout(graph, known.layout)) {
+    if (readLayout(paths[p], known.layout)) {
         known.routes.clear();
         known.goal.reset();
     }
+    return true;
+}
+
+WaypointMultiPathfinder::Answer WaypointMultiPathfinder::answer(int p, Vec3 from, Vec3 to, int previous) {
+    const WaypointSubPath& graph = paths[p];
+    KnownRoutes& known = known_[p];
     SetStartAndEndNode(graph, known, from, to, previous);
     if (!startNode || !endNode) return std::nullopt;
 

@@ -87,6 +87,11 @@ private:
 
     void numberWaypoints();
     void measureFrameRate();
+    /// Brings the layout that graph `p` is searched by up to date, forgetting its routes if it changed; false for a
+    /// number that is no path.
+    bool refreshLayout(int p);
+    /// `FindPath` by the layout last read.
+    Answer answer(int p, Vec3 from, Vec3 to, int previous);
     /// Brings a graph's layout up to date, and answers whether it changed.
     static bool readLayout(const WaypointSubPath& graph, Layout& layout);
     /// `FindClosestNode` over the places of a layout: the number of the waypoint, or -1.
