@@ -60,11 +60,18 @@ void TweenRunner::advance() {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         if (i + look_ahead < count) __builtin_prefetch(tweens_[i + look_ahead].get());
         TweenState& tween = *tweens_[i];
-        if (tween.isLive() && !tween.paused && !guarded("In a tween", [&] { advance(tween); })) tween.ended = true;
+        Object* target = tween.ended ? nullptr : tween.target.get();
+        // Marked here, a tween whose target is gone leaves the list below without another look at its target. One
+        // whose target goes later in the frame is no longer live either, and leaves it in the next.
+        if (!target) {
+            tween.ended = true;
+        } else if (!tween.paused && !guarded("In a tween", [&] { advance(tween, *target); })) {
+            tween.ended = true;
+        }
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        if (!tweens_[i]->isLive()) continue;
+        if (tweens_[i]->ended) continue;
         if (kept != i) {
             tweens_[kept] = std::move(tweens_[i]);
             targets_[kept] = targets_[i];
@@ -85,7 +92,7 @@ void TweenRunner::cancelAll(const Object& target) {
     }
 }
 
-void TweenRunner::advance(TweenState& tween) {
+void TweenRunner::advance(TweenState& tween, Object& target) {
     constexpr float shortest = 0.001f;
     const float seconds = std::max(shortest, tween.seconds);
     const float delta = tween.real_time ? Time::realDelta() : Time::delta();
@@ -94,7 +101,6 @@ void TweenRunner::advance(TweenState& tween) {
         return;
     }
     if (delta == 0) return;
-    Object& target = *tween.target;
     if (!tween.begun) {
         tween.from = read(tween, target);
         tween.begun = true;

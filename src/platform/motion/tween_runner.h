@@ -50,7 +50,7 @@ public:
     const std::vector<std::shared_ptr<TweenState>>& all() const { return tweens_; }
 
 private:
-    static void advance(TweenState& tween);
+    static void advance(TweenState& tween, Object& target);
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
     /// The target that each tween had when it began, side by side with them. A pooled monster cancels its tweens
