@@ -44,6 +44,10 @@ AspectRatioStat getClosestAspectRatio(float screen_ratio) {
             .OrthoSize = between(&AspectRatioStat::OrthoSize)};
 }
 
+float flattestCanvasY() {
+    return tuned_rows.front().CanvasY;
+}
+
 float extrapolateLine(float x1, float y1, float x2, float y2, float x) {
     return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
 }

@@ -15,6 +15,9 @@ struct AspectRatioStat {
 /// through the origin; flatter than the flattest row, the canvas's height falls with the ratio.
 AspectRatioStat getClosestAspectRatio(float screen_ratio);
 
+/// The canvas's height on the flattest row, the lowest that a screen laid out within the middle of the canvas fits.
+float flattestCanvasY();
+
 /// The value at `x` of the line through two points.
 float extrapolateLine(float x1, float y1, float x2, float y2, float x);
 

@@ -82,6 +82,9 @@ void EagleEyes::shrinkInLevelDisplay(float share) const {
 void EagleEyes::scaleBucket(const GUIState& screen, const AspectRatioStat& row, bool notched) const {
     for (const Ref<Object>& background : screen.setCanvasHeight) scalePart(background, row.BGScaleTo);
     for (const Ref<Object>& panel : screen.setCanvasScale) scalePart(panel, scaledCanvasY);
+    // A page laid out to the flattest row's height shrinks only as much as a flatter screen takes.
+    const float fit = std::min(row.CanvasY / flattestCanvasY(), 1.0f);
+    for (const Ref<Object>& page : screen.fitCanvasHeight) scalePart(page, fit);
     if (!screen.scaleMe || !screen.bucket) return;
 
     if (notched) {

@@ -22,8 +22,10 @@ struct GUIState {
     bool scaleMe = false;                      ///< The bucket's height follows the screen's proportions.
     std::vector<Ref<Object>> setCanvasHeight;  ///< What grows on tall screens.
     std::vector<Ref<Object>> setCanvasScale;   ///< What shrinks on flat screens.
+    std::vector<Ref<Object>> fitCanvasHeight;  ///< What fills the flattest row's canvas, and shrinks to a lower one.
 
-    DESCRIBE_FIELDS(GUIState, (), state, bucket, fademe, labels, scaleMe, setCanvasHeight, setCanvasScale)
+    DESCRIBE_FIELDS(GUIState, (), state, bucket, fademe, labels, scaleMe, setCanvasHeight, setCanvasScale,
+                    fitCanvasHeight)
 };
 
 /// The question that a menu command asks before it acts.

@@ -17,9 +17,9 @@ struct WindowShape {
     friend std::ostream& operator<<(std::ostream& out, const WindowShape& shape) { return out << shape.name; }
 };
 
-/// The shapes that every screen must fit: 16:9, 4:3 and a phone's 19.5:9.
-inline constexpr std::array<WindowShape, 3> window_shapes{
-    {{"wide", 1280, 720}, {"tablet", 1024, 768}, {"phone", 1300, 600}}};
+/// The shapes that every screen must fit: 16:9, 4:3, a phone's 19.5:9 and a 21:9 monitor.
+inline constexpr std::array<WindowShape, 4> window_shapes{
+    {{"wide", 1280, 720}, {"tablet", 1024, 768}, {"phone", 1300, 600}, {"ultrawide", 1680, 720}}};
 
 /// A test that runs in each shape of window and each language, and looks at what it opens.
 ///

@@ -108,7 +108,7 @@ TEST_P(EveryView, TheMarketAndTheServiceDialogsFit) {
     lookAfter({"open_share"}, "share");
 }
 
-/// Each level as it opens, in each shape of window, in a full HD one and in a 21:9 one.
+/// Each level as it opens, in each shape of window and in a full HD one.
 class StartingView : public ControlsTest, public testing::WithParamInterface<WindowShape> {
 protected:
     StartingView() {
@@ -118,7 +118,7 @@ protected:
 };
 
 constexpr std::array<WindowShape, 5> starting_shapes{
-    {window_shapes[0], window_shapes[1], window_shapes[2], {"full_hd", 1920, 1080}, {"ultrawide", 1680, 720}}};
+    {window_shapes[0], window_shapes[1], window_shapes[2], window_shapes[3], {"full_hd", 1920, 1080}}};
 
 TEST_P(StartingView, EveryIslandStartsInViewAndClearOfTheDisplay) {
     for (int index = 0; index <= Central::last_level; ++index) {
