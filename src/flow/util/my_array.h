@@ -46,6 +46,9 @@ public:
     }
 
     [[nodiscard]] bool containsInArrayByID(const T* member) const { return slotOf(member) != -1; }
+    /// Where the object of a slot's member lies, for asking memory ahead: it reads nothing of the member, which may
+    /// be gone. Null for a freed slot.
+    [[nodiscard]] const void* objectAddress(int slot) const { return objects_[static_cast<std::size_t>(slot)]; }
 
     /// Frees the slots of inactive members and counts the rest.
     int cleanInactiveAndGetCount() {

@@ -22,9 +22,7 @@ void gatherVictims(std::vector<Ref<HitMe>>& victims, Test is_victim) {
     const int count = monsters.max_count;
     for (int slot = 0; slot < count; ++slot) {
         if (slot + monster_ahead < count) __builtin_prefetch(monsters.array[slot + monster_ahead].address());
-        if (slot + object_ahead < count) {
-            if (const HitMe* near = monsters.array[slot + object_ahead]) __builtin_prefetch(&near->object());
-        }
+        if (slot + object_ahead < count) __builtin_prefetch(monsters.objectAddress(slot + object_ahead));
         HitMe* monster = monsters.array[slot];
         if (!monster || monster->amDying() || !monster->object().activeSelf()) continue;
         if (is_victim(monster->object())) victims.emplace_back(monster);
