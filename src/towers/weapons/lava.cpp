@@ -83,6 +83,14 @@ void Lava::tick() {
     victims_ = std::move(victims);
 }
 
+inline bool Lava::Ground::covers(Vec2 place) const {
+    if (box) {
+        const Vec2 offset = place - centre;
+        return std::abs(offset.x) <= half_size.x && std::abs(offset.y) <= half_size.y;
+    }
+    return distanceWithin(place, centre, reach) < reach;
+}
+
 std::vector<Ref<HitMe>> Lava::GetVictims() {
     std::vector<Ref<HitMe>> victims;
     collectVictims(victims);
@@ -93,17 +101,12 @@ void Lava::collectVictims(std::vector<Ref<HitMe>>& victims) {
     victims.clear();
     if (!am_enabled) return;
     if (updateMyPosition) centre_ = position2D();
-    gatherVictims(victims, [this](const Object& monster) { return inRange(monster); });
+    const Ground covered = ground();
+    gatherVictims(victims, [covered](const Object& monster) { return covered.covers(monster.position2D()); });
 }
 
 bool Lava::inRange(const Object& enemy) const {
-    const Vec2 place = enemy.position2D();
-    if (box) {
-        const Vec2 offset = place - centre_;
-        return std::abs(offset.x) <= half_size_.x && std::abs(offset.y) <= half_size_.y;
-    }
-    const float reach = range * tileSize;
-    return distanceWithin(place, centre_, reach) < reach;
+    return ground().covers(enemy.position2D());
 }
 
 void Lava::BurnStuff(const std::vector<Ref<HitMe>>& targets) {

@@ -63,8 +63,19 @@ private:
     void update() override;
     void onDisable() override { TurnMeOff(); }
 
+    /// The ground that it covers, worked out once for a tick rather than for each monster that a tick looks at.
+    struct Ground {
+        Vec2 centre;
+        Vec2 half_size;   ///< Of a box...
+        float reach = 0;  ///< ...or the radius of a circle.
+        bool box = false;
+
+        bool covers(Vec2 place) const;
+    };
+
     void setScale();
     void tick();
+    Ground ground() const { return {centre_, half_size_, range * tileSize, box}; }
     void collectVictims(std::vector<Ref<HitMe>>& victims);
 
     bool am_enabled = false;
