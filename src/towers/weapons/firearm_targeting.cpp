@@ -49,13 +49,17 @@ void Firearm::choose(Object* monster) {
 }
 
 /// Takes the monster in range that ranks highest, and of equals the first.
+///
+/// The range is copied first: working out a monster's pose on the way may call into the scene, after which the
+/// compiler would read the weapon's range again for every monster.
 template <class Rank>
 void Firearm::chooseBest(Rank rank) {
     Object* best = nullptr;
     float best_rank = 0;
     const Vec2 here = position2D();
+    const float range = current_range;
     for (Object* monster : monstersOnField()) {
-        if (!EnemyOk(*monster) || distanceWithin(monster->position2D(), here, current_range) > current_range) continue;
+        if (!EnemyOk(*monster) || distanceWithin(monster->position2D(), here, range) > range) continue;
         const float its_rank = rank(*monster);
         if (best && its_rank <= best_rank) continue;
         best = monster;
@@ -81,8 +85,9 @@ void Firearm::getClosestEnemy() {
 void Firearm::getRandomEnemy() {
     candidates_.clear();
     const Vec2 here = position2D();
+    const float range = current_range;
     for (Object* monster : monstersOnField()) {
-        if (EnemyOk(*monster) && distanceWithin(monster->position2D(), here, current_range) < current_range) {
+        if (EnemyOk(*monster) && distanceWithin(monster->position2D(), here, range) < range) {
             candidates_.push_back(monster);
         }
     }
