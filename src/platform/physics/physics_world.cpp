@@ -80,20 +80,12 @@ Collider& PhysicsWorld::colliderOf(b2Fixture& fixture) {
 }
 
 void PhysicsWorld::step() {
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        fetchBodiesAhead(i, false);
-        sendPose(bodies_[i]);
-    }
+    for (Moving& moving : bodies_) sendPose(moving);
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (idle_[i]) continue;
-        fetchCollidersAhead(i);
-        sendShape(*colliders_[i]);
+        if (!idle_[i]) sendShape(*colliders_[i]);
     }
     solver_->Step(Time::fixed_step, velocity_iterations, position_iterations);
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        fetchBodiesAhead(i, true);
-        takePose(bodies_[i]);
-    }
+    for (Moving& moving : bodies_) takePose(moving);
 
     // A handler that switches something off ends further contacts; those wait for the next step.
     std::swap(queued_, delivering_);
@@ -102,34 +94,6 @@ void PhysicsWorld::step() {
         deliver(contact, contact.b, contact.a);
     }
     delivering_.clear();
-}
-
-// A body's object, its solver body and the children that its move marks stale all lie apart, and the step would
-// mostly wait for them. Each is asked for a few turns before it is needed, once what points to it has come.
-void PhysicsWorld::fetchBodiesAhead(std::size_t i, bool moving) const {
-    constexpr std::size_t turns = 4;
-    const auto ahead = [&](std::size_t stage) -> const Moving* {
-        return i + stage * turns < bodies_.size() ? &bodies_[i + stage * turns] : nullptr;
-    };
-    if (const Moving* body = ahead(3)) {
-        body->object->fetchAhead(Object::Fetch::pose);
-        __builtin_prefetch(body->solved);
-    }
-    if (!moving) return;
-    if (const Moving* body = ahead(2)) body->object->fetchAhead(Object::Fetch::readers_list);
-    if (const Moving* body = ahead(1)) body->object->fetchAhead(Object::Fetch::readers);
-}
-
-void PhysicsWorld::fetchCollidersAhead(std::size_t i) const {
-    // Most of the colliders between are idle and passed over at once, so these look further ahead than the bodies.
-    constexpr std::size_t turns = 8;
-    if (i + 2 * turns < colliders_.size() && !idle_[i + 2 * turns]) {
-        const Collider& collider = *colliders_[i + 2 * turns];
-        __builtin_prefetch(&collider);
-        __builtin_prefetch(&collider.form_);
-    }
-    if (i + turns < colliders_.size() && !idle_[i + turns])
-        colliders_[i + turns]->object().fetchAhead(Object::Fetch::pose);
 }
 
 void PhysicsWorld::sendPose(Moving& moving) {

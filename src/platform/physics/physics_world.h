@@ -81,8 +81,6 @@ private:
 
     std::uint32_t partnersOf(int layer) const { return layer >= 0 && layer < Physics::layer_count ? meets_[layer] : 0; }
     void readLayerMatrix();
-    void fetchBodiesAhead(std::size_t i, bool moving) const;
-    void fetchCollidersAhead(std::size_t i) const;
     static void sendPose(Moving& moving);
     static void takePose(Moving& moving);
     bool isIdle(const Collider& collider) const;

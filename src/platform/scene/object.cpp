@@ -273,22 +273,6 @@ void Object::markPoseStale() {
     fresh_children_.clear();
 }
 
-void Object::fetchAhead(Fetch what) const {
-    switch (what) {
-        case Fetch::pose:
-            __builtin_prefetch(&pose_);
-            __builtin_prefetch(&fresh_children_);
-            break;
-        case Fetch::readers_list:
-            if (!pose_stale_ && !fresh_children_.empty()) __builtin_prefetch(fresh_children_.data());
-            break;
-        case Fetch::readers:
-            if (pose_stale_) break;
-            for (const Object* child : fresh_children_) __builtin_prefetch(&child->pose_);
-            break;
-    }
-}
-
 void Object::leaveFreshList() {
     if (std::exchange(in_fresh_list_, false)) std::erase(parent_->fresh_children_, this);
 }

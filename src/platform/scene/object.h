@@ -116,10 +116,6 @@ public:
         if (pose_stale_) refreshPose();
         return pose_;
     }
-    /// Hints for a loop that moves many objects, each asked a few objects ahead of the one before: its own pose,
-    /// then the list of the children whose poses a move marks stale, then those children.
-    enum class Fetch { pose, readers_list, readers };
-    void fetchAhead(Fetch what) const;
     Vec3 position() const { return pose().position; }
     Vec2 position2D() const { return pose().position.xy(); }
     /// The same, worked out from the parent's pose when its own is stale, which it leaves stale: for a reader that
