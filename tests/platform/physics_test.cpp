@@ -195,5 +195,21 @@ TEST_F(PhysicsTest, AMovingBodyIsDrawnBackAlongItsLastStepUntilSomethingElsePlac
     EXPECT_EQ(drawn_shift(), Vec2{});
 }
 
+TEST_F(PhysicsTest, AStepKeepsTheDepthOfAMovingBodyAndOfWhatCarriesIt) {
+    Object& holder = build("{'name': 'holder'}");
+    Object& shot = ball("shot", 26, {});
+    shot.setParent(&holder);
+    shot.get<RigidBody>()->setVelocity({10, 0});
+    step();
+
+    shot.setDepth(2);
+    step();
+    EXPECT_EQ(shot.position().z, 2);
+    holder.setLocalPosition(Vec3{0, 0, 3});
+    step();
+    EXPECT_EQ(shot.position().z, 5);
+    EXPECT_GT(shot.position().x, 0);
+}
+
 }  // namespace
 }  // namespace ombrevale
