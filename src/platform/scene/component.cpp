@@ -56,14 +56,6 @@ void Component::followObject() {
     call(running_ ? &Component::onEnable : &Component::onDisable);
 }
 
-void Component::call(void (Component::*callback)()) {
-    try {
-        (this->*callback)();
-    } catch (const std::exception& failure) {
-        reportFailure(failure);
-    }
-}
-
 void Component::reportFailure(const std::exception& failure) const {
     Log::fault(fmt::format("{} on \"{}\": {}", plainTypeName(typeid(*this)), object_->path(), failure.what()));
 }

@@ -103,7 +103,15 @@ private:
 
     void createIfDue();
     void followObject();
-    void call(void (Component::*callback)());
+    /// Calls one of its hooks, reporting what it throws as a fault of this component. Inline, so that a caller
+    /// that names the hook calls it directly.
+    void call(void (Component::*callback)()) {
+        try {
+            (this->*callback)();
+        } catch (const std::exception& failure) {
+            reportFailure(failure);
+        }
+    }
     void reportFailure(const std::exception& failure) const;
 
     Object* object_ = nullptr;

@@ -75,13 +75,7 @@ void Scheduler::run(StepList& list) {
         Component* component = member.second;
         if (!component) return;
         running_order_ = member.first;
-        if (component->running_ && component->started_) {
-            try {
-                (component->*Callback)();
-            } catch (const std::exception& failure) {
-                component->reportFailure(failure);
-            }
-        }
+        if (component->running_ && component->started_) component->call(Callback);
         if (component->running_ && (component->steps_ & list.step) != 0) {
             staying[kept++] = member;
         } else {
