@@ -1,6 +1,9 @@
 #include "bare_physics.h"
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
+#include <vector>
 
 #include "bench.h"
 #include "platform/core/time.h"
@@ -18,16 +21,51 @@ bool BarePhysics::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return Engine::current().physics().layersMeet(a->GetFilterData().categoryBits, b->GetFilterData().categoryBits);
 }
 
+namespace {
+
+bool sameShape(const b2Shape& a, const b2Shape& b) {
+    if (a.GetType() != b.GetType() || a.m_radius != b.m_radius) return false;
+    if (a.GetType() == b2Shape::e_circle) {
+        return static_cast<const b2CircleShape&>(a).m_p == static_cast<const b2CircleShape&>(b).m_p;
+    }
+    if (a.GetType() != b2Shape::e_polygon) return true;
+    const auto& one = static_cast<const b2PolygonShape&>(a);
+    const auto& other = static_cast<const b2PolygonShape&>(b);
+    return one.m_count == other.m_count && std::equal(one.m_vertices, one.m_vertices + one.m_count, other.m_vertices,
+                                                      [](b2Vec2 p, b2Vec2 q) { return p == q; });
+}
+
+/// The game adds colliders to a body after it is made, and reshapes them in place.
+bool sameFixtures(const b2Body& original, const b2Body& twin) {
+    const b2Fixture* mine = original.GetFixtureList();
+    const b2Fixture* copy = twin.GetFixtureList();
+    for (; mine && copy; mine = mine->GetNext(), copy = copy->GetNext()) {
+        if (mine->IsSensor() != copy->IsSensor() || !sameShape(*mine->GetShape(), *copy->GetShape())) return false;
+        const b2Filter a = mine->GetFilterData();
+        const b2Filter b = copy->GetFilterData();
+        if (a.categoryBits != b.categoryBits || a.maskBits != b.maskBits || a.groupIndex != b.groupIndex) return false;
+    }
+    return !mine && !copy;
+}
+
+}  // namespace
+
 b2Body* BarePhysics::makeTwin(b2Body& original) {
     b2BodyDef definition;
     definition.type = original.GetType();
     definition.position = original.GetPosition();
+    definition.angle = original.GetAngle();
     definition.bullet = original.IsBullet();
     definition.fixedRotation = original.IsFixedRotation();
     definition.linearDamping = original.GetLinearDamping();
     definition.angularDamping = original.GetAngularDamping();
     b2Body* twin = world_.CreateBody(&definition);
-    for (b2Fixture* fixture = original.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    // A new fixture goes to the front of its body's list: made back to front, the twin's list reads as the original's.
+    std::vector<const b2Fixture*> fixtures;
+    for (const b2Fixture* fixture = original.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        fixtures.push_back(fixture);
+    }
+    for (const b2Fixture* fixture : fixtures | std::views::reverse) {
         b2FixtureDef copy;
         copy.shape = fixture->GetShape();
         copy.friction = fixture->GetFriction();
@@ -55,7 +93,11 @@ double BarePhysics::timeStep() {
     auto unmatched = std::exchange(twins_, {});
     for (b2Body* body = Engine::current().physics().solver().GetBodyList(); body; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
-        const auto known = unmatched.extract(body);
+        auto known = unmatched.extract(body);
+        if (known && !sameFixtures(*body, *known.mapped())) {
+            world_.DestroyBody(known.mapped());
+            known = {};
+        }
         follow(*body, *(twins_[body] = known ? known.mapped() : makeTwin(*body)));
     }
     for (const auto& [gone, twin] : unmatched) world_.DestroyBody(twin);
