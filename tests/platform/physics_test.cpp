@@ -211,5 +211,31 @@ TEST_F(PhysicsTest, AStepKeepsTheDepthOfAMovingBodyAndOfWhatCarriesIt) {
     EXPECT_GT(shot.position().x, 0);
 }
 
+TEST_F(PhysicsTest, AStepPlacesAMovingBodyUnderATurnedScaledParentExactlyAsARefreshWould) {
+    Object& holder = build(
+        "{'name': 'holder', 'position': [1, 2, 0.5], 'rotation': 30, 'scale': [-2, 3, 2], 'size': [4, 2], "
+        "'pivot': [0, 0]}");
+    Object& shot = ball("shot", 26, {});
+    shot.setParent(&holder);
+    Object& mark = *Scene::create("mark", &shot);
+    mark.setLocalPosition(Vec2{0.5f, 0});
+    shot.get<RigidBody>()->setVelocity({10, 5});
+    step();
+    const Vec2 marked = mark.position2D();
+    step();
+    const Pose moved = shot.pose();
+    EXPECT_NE(mark.position2D(), marked);
+    EXPECT_EQ(mark.position2D(), moved.toWorld({0.5f, 0}));
+
+    // Changing the scale and back leaves the local pose as it was and the pose to be refreshed.
+    const Vec3 scale = shot.localScale();
+    shot.setLocalScale(scale * 2);
+    shot.setLocalScale(scale);
+    const Pose refreshed = shot.pose();
+    EXPECT_EQ(moved.position, refreshed.position);
+    EXPECT_EQ(moved.rotation, refreshed.rotation);
+    EXPECT_EQ(moved.scale, refreshed.scale);
+}
+
 }  // namespace
 }  // namespace ombrevale

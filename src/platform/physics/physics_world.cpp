@@ -114,7 +114,7 @@ void PhysicsWorld::takePose(Moving& moving) {
     const b2Body& solved = *moving.solved;
     const Vec2 position = fromSolver(solved.GetPosition());
     moving.last_move = position - moving.synced.position.xy();
-    object.setPosition(position);  // The depth is not the solver's: it stays as the game last left it.
+    object.moveTo(position);  // The depth is not the solver's: it stays as the game last left it.
     if (solved.GetAngle() != moving.synced.rotation * radians_per_degree) {
         object.setRotation(solved.GetAngle() * degrees_per_radian);
     }

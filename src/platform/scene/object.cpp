@@ -154,6 +154,24 @@ void Object::setPosition(Vec3 position) {
         Vec3{outer.toLocal(position.xy()) - anchorOffset(), unscaled(position.z - outer.position.z, outer.scale.z)});
 }
 
+void Object::moveTo(Vec2 position) {
+    if (pose_stale_) return setPosition(position);
+    // Only the place of a fresh pose changes, worked out as a refresh would; the parent of a fresh object is fresh.
+    Vec3 local{position, pose_.position.z};
+    Vec3 placed = local;
+    if (parent_) {
+        const Pose& outer = parent_->pose_;
+        const Vec2 offset = anchorOffset();
+        local = {outer.toLocal(position) - offset, unscaled(pose_.position.z - outer.position.z, outer.scale.z)};
+        placed = {outer.toWorld(local.xy() + offset), outer.position.z + local.z * outer.scale.z};
+    }
+    if (local == local_.position) return;
+    local_.position = local;
+    ++pose_revision_;
+    markChildrenStale();
+    pose_.position = placed;
+}
+
 Vec2 Object::peekPosition2D() const {
     if (!pose_stale_) return pose_.position.xy();
     return parent_ ? placedIn(parent_->pose()) : local_.position.xy();
@@ -266,6 +284,10 @@ void Object::markPoseStale() {
     // read since the last time can be fresh: a monster's hidden pictures and tap area are not visited as it moves.
     if (pose_stale_) return;
     pose_stale_ = true;
+    markChildrenStale();
+}
+
+void Object::markChildrenStale() {
     for (Object* child : fresh_children_) {
         child->in_fresh_list_ = false;
         child->markPoseStale();

@@ -124,6 +124,8 @@ public:
     void setPosition(Vec3 position);
     /// Keeps the depth.
     void setPosition(Vec2 position) { setPosition(Vec3{position, pose().position.z}); }
+    /// The same, leaving its pose fresh rather than to be refreshed: for a mover that reads it back at once.
+    void moveTo(Vec2 position);
     /// Sets the depth in the world and leaves the local x and y exactly as they are.
     void setDepth(float z);
     /// Degrees, counter-clockwise.
@@ -176,6 +178,7 @@ private:
     void refreshPose() const;
     void poseChanged();
     void markPoseStale();
+    void markChildrenStale();
     /// Before it leaves its parent.
     void leaveFreshList();
 
