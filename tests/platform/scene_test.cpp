@@ -143,17 +143,26 @@ TEST_F(SceneTest, ALongFrameCountsAsATenthOfASecond) {
 
 TEST_F(SceneTest, WhatFallsDueInOneFrameRunsInTheOrderItBegan) {
     const Ref<Probe> probe =
-        build("{'name': 'a', 'Probe': {'journaled': ['slow', 'quick', 'call', 'end']}}").get<Probe>();
+        build("{'name': 'a', 'Probe': {'journaled': ['slow', 'quick', 'call', 'end', 't1', 't2', 't3', 't4', 't5']}}")
+            .get<Probe>();
     Time::setScale(0);
     probe->startRoutine(noteAfter(probe, 0.09f, "slow"));
     probe->startRoutine(noteAfter(probe, 0.01f, "quick"));
     probe->repeat([probe] { probe->note("call"); }, 0.05f, 0);
     probe->startRoutine(noteAtTheEndOfTheFrame(probe));
+    // Due at the very same time, these come out of their queue in no particular order.
+    for (const char* tie : {"t1", "t2", "t3", "t4", "t5"}) {
+        if (tie[1] % 2 == 0) {
+            probe->repeat([probe, tie] { probe->note(tie); }, 0.05f, 0);
+        } else {
+            probe->startRoutine(noteAfter(probe, 0.05f, tie));
+        }
+    }
     step();
     EXPECT_EQ(takeJournal(), "a.end");
     Time::setScale(5);
     step();
-    EXPECT_EQ(takeJournal(), "a.slow a.quick a.call");
+    EXPECT_EQ(takeJournal(), "a.slow a.quick a.call a.t1 a.t2 a.t3 a.t4 a.t5");
 }
 
 TEST_F(SceneTest, StepsThatComeBackTakeTheirOldPlaceFromTheNextRoundOn) {

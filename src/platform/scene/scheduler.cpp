@@ -71,27 +71,25 @@ void Scheduler::run(StepList& list) {
     std::vector<Member>& staying = list.staying;
     staying.resize(members.size() + newcomers_.size());
     std::size_t kept = 0;
+    const Component::Step step = list.step;
     const auto call = [&](const Member& member) {
         Component* component = member.second;
         if (!component) return;
         running_order_ = member.first;
         if (component->running_ && component->started_) component->call(Callback);
-        if (component->running_ && (component->steps_ & list.step) != 0) {
+        if (component->running_ && (component->steps_ & step) != 0) {
             staying[kept++] = member;
         } else {
-            component->listed_steps_ &= ~list.step;
+            component->listed_steps_ &= ~step;
         }
     };
 
-    // The components lie scattered in memory, and most do little in a step, so waiting for each is most of the cost.
-    constexpr std::size_t look_ahead = 4;
     running_ = &list;
     std::size_t newcomer = 0;
     // Each component has an order of its own, so no two are equal. A step may add newcomers, never members, and a
     // newcomer may move in memory during a step, so it is called from a copy.
     const Member* const end = members.data() + members.size();
     for (const Member* member = members.data(); member != end; ++member) {
-        if (member + look_ahead < end) __builtin_prefetch((member + look_ahead)->second.address());
         while (newcomers_[newcomer].first < member->first) call(Member{newcomers_[newcomer++]});
         call(*member);
     }
@@ -160,7 +158,7 @@ void Scheduler::enqueue(Task& task) {
         return;
     }
     Queue& queue = !task.call && task.state.wait == RoutineState::Wait::RealTime ? real_time_ : game_time_;
-    queue.push_back({task.due, task.id, &task});
+    queue.push_back({task.due, &task});
     std::ranges::push_heap(queue, std::greater{});
 }
 

@@ -56,12 +56,12 @@ private:
         float period = 0;
     };
 
-    /// A task in a queue of those waiting for a clock, soonest first.
+    /// A task in a queue of those waiting for a clock, soonest first. Those that fall due together are put in the
+    /// order they began once they are taken, so the queue leaves ties as they come.
     struct Waiting {
         double due;
-        std::uint64_t id;
         Task* task;
-        bool operator>(const Waiting& other) const { return due != other.due ? due > other.due : id > other.id; }
+        bool operator>(const Waiting& other) const { return due > other.due; }
     };
     using Queue = std::vector<Waiting>;
 
