@@ -84,12 +84,15 @@ void Scheduler::run(StepList& list) {
         }
     };
 
+    // The components lie scattered in memory, and most do little in a step, so waiting for each is most of the cost.
+    constexpr std::size_t look_ahead = 4;
     running_ = &list;
     std::size_t newcomer = 0;
     // Each component has an order of its own, so no two are equal. A step may add newcomers, never members, and a
     // newcomer may move in memory during a step, so it is called from a copy.
     const Member* const end = members.data() + members.size();
     for (const Member* member = members.data(); member != end; ++member) {
+        if (member + look_ahead < end) __builtin_prefetch((member + look_ahead)->second.address());
         while (newcomers_[newcomer].first < member->first) call(Member{newcomers_[newcomer++]});
         call(*member);
     }
