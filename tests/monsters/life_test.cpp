@@ -136,6 +136,21 @@ TEST_F(MonsterLife, FacesTheWayItWalksOnceThatHasHeld) {
     EXPECT_EQ(nearestOfEight({-1, -1}), Vec2(-0.5f, -0.5f));
 }
 
+TEST_F(MonsterLife, AFlierFacesNoWayUntilItIsGivenAKindOfPicture) {
+    startLevel(1);
+    const Ref<HitMe> flier = spawn("TinyFly");
+    flier->my_ai->setEnabled(false);
+    EnemyAnimator& animator = *flier->my_ai->animator;
+    flier->my_rigidbody->setVelocity({0, 1});
+    runFor(0.3f);
+    EXPECT_EQ(animator.getCurrentDir(), Vec2(1, 0));
+
+    animator.setAnimationType(AnimationType::Animate_Sprite_4Dir);
+    flier->my_rigidbody->setVelocity({0, 1});
+    runFor(0.3f);
+    EXPECT_EQ(animator.getCurrentDir(), Vec2(0, 1));
+}
+
 TEST_F(MonsterLife, TurnsToItsNextPointOnRequest) {
     startLevel(1);
     AI& steering = *spawn("Soldier")->my_ai;

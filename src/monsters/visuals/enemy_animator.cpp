@@ -10,10 +10,13 @@ namespace ombrevale {
 void EnemyAnimator::setAnimationType(AnimationType new_type) {
     type = new_type;
     hold_.restart();
+    if (type != AnimationType::None) wakeFrameStep();
 }
 
 void EnemyAnimator::update() {
-    if (Time::scale() == 0 || type == AnimationType::None) return;
+    // A flier has no pictures to face, and a monster carries many parts that cost a step each.
+    if (type == AnimationType::None) return sleepFrameStep();
+    if (Time::scale() == 0) return;
     // The body lies far from its parts in memory, so its velocity is fetched once.
     const Vec2 velocity = my_rigidbody->velocity();
     if (velocity.lengthSquared() <= walking_speed * walking_speed) return;

@@ -14,6 +14,7 @@ class RigidBody;
 /// Faces a monster the way it walks, through its animators' parameters "isWalking", "x" and "y".
 class EnemyAnimator final : public Component {
 public:
+    /// Change it through `setAnimationType`: with `None` it sleeps.
     AnimationType type = AnimationType::Animate_Sprite_4Dir;
     std::vector<Ref<Animator>> animators;
     Ref<HitMe> my_hitme;
