@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "monsters/pathfinding/waypoint_multi_pathfinder.h"
 #include "platform/core/time.h"
 #include "support/engine_test.h"
@@ -58,6 +60,29 @@ TEST_F(Pathfinder, SkipsAWaypointAlreadyPassedAndReportsHopelessRequests) {
     EXPECT_TRUE(route({2, 0}, {0, 0}).empty());
     lay({}, {});
     EXPECT_FALSE(service->FindPath(0, {}, {}));
+}
+
+TEST_F(Pathfinder, StartsFromTheNearestWaypointAndTheFirstInNumberOfThoseAsNear) {
+    // A winding road, with a waypoint laid twice and four about one point.
+    const std::vector<Vec2> points{{0, 0}, {2, 0}, {1, 1}, {1, -1}, {3, 3}, {-2, 1}, {1, 1}, {0.5f, 4}, {2.5f, -3}};
+    lay(points, {});
+    const std::vector<std::pair<Vec2, int>> cases{
+        {{1, 0}, 0}, {{1, 0.9f}, 2}, {{5, 5}, 4}, {{-10, 0}, 5}, {{1, 3.5f}, 7}};
+    for (const auto& [from, nearest] : cases) {
+        EXPECT_THAT(route(from, from), ElementsAre(nearest, nearest)) << from.x << ", " << from.y;
+    }
+
+    // And a plain scan agrees on a grid of quarters around them.
+    for (int x = -12; x <= 16; ++x) {
+        for (int y = -16; y <= 20; ++y) {
+            const Vec2 from = Vec2{static_cast<float>(x), static_cast<float>(y)} / 4;
+            const auto by_distance = [from](Vec2 a, Vec2 b) {
+                return (a - from).lengthSquared() < (b - from).lengthSquared();
+            };
+            const auto nearest = static_cast<int>(std::ranges::min_element(points, by_distance) - points.begin());
+            ASSERT_THAT(route(from, from), ElementsAre(nearest, nearest)) << from.x << ", " << from.y;
+        }
+    }
 }
 
 TEST_F(Pathfinder, AnswersEachAskerForItsOwnEndsAndSearchesAgainWhenAWaypointMoves) {

@@ -1,6 +1,7 @@
 #include "monsters/pathfinding/waypoint_multi_pathfinder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -96,7 +97,9 @@ Ref<WaypointNode> WaypointMultiPathfinder::FindClosestNode(int p, Vec3 pos, int 
     return closest;
 }
 
-int WaypointMultiPathfinder::closestPlace(const std::vector<Vec3>& places, Vec3 pos, int previous) {
+int WaypointMultiPathfinder::closestPlace(const Layout& layout, Vec3 pos, int previous) {
+    if (previous < 0 && !layout.by_x.empty()) return nearestPlace(layout, pos);
+    const std::vector<Vec3>& places = layout.places;
     int closest = -1;
     float least = std::numeric_limits<float>::infinity();
     for (int id = 0; id < std::ssize(places); ++id) {
@@ -110,12 +113,39 @@ int WaypointMultiPathfinder::closestPlace(const std::vector<Vec3>& places, Vec3 
     return closest;
 }
 
+int WaypointMultiPathfinder::nearestPlace(const Layout& layout, Vec3 pos) {
+    const std::vector<Vec3>& places = layout.places;
+    const std::vector<int>& order = layout.by_x;
+    const auto x_of = [&places](int id) { return places[id].x; };
+    // Every request looks for the waypoint nearest to its monster, and a road has many.
+    auto right = std::ranges::lower_bound(order, pos.x, {}, x_of);
+    auto left = right;
+    int closest = -1;
+    float least = std::numeric_limits<float>::infinity();
+    // Further out on a side, the distance in x alone only grows; a tie goes to the first in number, as in a plain scan.
+    const auto look = [&](int id) {
+        const Vec3 apart = places[id] - pos;
+        if (apart.x * apart.x > least) return false;
+        const float squared = apart.lengthSquared();
+        if (squared < least || (squared == least && id < closest)) {
+            least = squared;
+            closest = id;
+        }
+        return true;
+    };
+    for (bool more_right = true, more_left = true; more_right || more_left;) {
+        more_right = more_right && right != order.end() && look(*right++);
+        more_left = more_left && left != order.begin() && look(*--left);
+    }
+    return closest;
+}
+
 void WaypointMultiPathfinder::SetStartAndEndNode(const WaypointSubPath& graph, KnownRoutes& known, Vec3 from, Vec3 to,
                                                  int previous) {
-    const int start = closestPlace(known.layout.places, from, previous);
+    const int start = closestPlace(known.layout, from, previous);
     if (known.goal != to) {
         known.goal = to;
-        known.goal_waypoint = closestPlace(known.layout.places, to);
+        known.goal_waypoint = closestPlace(known.layout, to);
     }
     startNode = start >= 0 ? graph.Map[start] : nullptr;
     endNode = known.goal_waypoint >= 0 ? graph.Map[known.goal_waypoint] : nullptr;
@@ -163,7 +193,13 @@ bool WaypointMultiPathfinder::readLayout(const WaypointSubPath& graph, Layout& l
         layout.places[id] = place;
         layout.factors[id] = waypoint.Iii;
     }
-    return changed;
+    if (!changed) return false;
+    layout.by_x.clear();
+    if (std::ranges::none_of(layout.places, [](Vec3 place) { return std::isnan(place.x); })) {
+        for (int id = 0; id < std::ssize(layout.places); ++id) layout.by_x.push_back(id);
+        std::ranges::stable_sort(layout.by_x, {}, [&layout](int id) { return layout.places[id].x; });
+    }
+    return true;
 }
 
 std::vector<int> WaypointMultiPathfinder::search(const WaypointSubPath& graph, const std::vector<Vec3>& places) {

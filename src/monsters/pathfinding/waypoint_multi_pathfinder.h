@@ -63,6 +63,9 @@ private:
     struct Layout {
         std::vector<Vec3> places;
         std::vector<float> factors;
+        /// The numbers of the waypoints in order of x, so that the nearest is found among a few; empty when an x is
+        /// not a number, which has no place in that order.
+        std::vector<int> by_x;
     };
     /// The routes found in one graph, from a start waypoint to a goal waypoint, while its layout stays the same.
     struct KnownRoutes {
@@ -95,7 +98,10 @@ private:
     /// Brings a graph's layout up to date, and answers whether it changed.
     static bool readLayout(const WaypointSubPath& graph, Layout& layout);
     /// `FindClosestNode` over the places of a layout: the number of the waypoint, or -1.
-    static int closestPlace(const std::vector<Vec3>& places, Vec3 pos, int previous = -1);
+    static int closestPlace(const Layout& layout, Vec3 pos, int previous = -1);
+    /// The same without a previous waypoint, looking only at those whose distance in x is no larger than that of the
+    /// nearest one found.
+    static int nearestPlace(const Layout& layout, Vec3 pos);
     void SetStartAndEndNode(const WaypointSubPath& graph, KnownRoutes& known, Vec3 from, Vec3 to, int previous);
     /// The A* search between `startNode` and `endNode`: the numbers of the route's waypoints, or none.
     std::vector<int> search(const WaypointSubPath& graph, const std::vector<Vec3>& places);
