@@ -196,7 +196,11 @@ void Island_Button::onPointerDown(const PointerEvent& /*event*/) {
     if (hidden || haveDeadIsland()) return;
     press_timer = 0;
     am_pressed = my_toy && my_toy->toy_type == ToyType::Hero && my_toy->runetype != RuneType::Castle;
-    if (!am_pressed) armPanning();
+    if (am_pressed) {
+        wakeFrameStepInTurn();
+    } else {
+        armPanning();
+    }
 }
 
 void Island_Button::onPointerEnter(const PointerEvent& event) {
@@ -216,8 +220,9 @@ void Island_Button::onPointerExit(const PointerEvent& /*event*/) {
     onSelected(SelectedType::Island, "");
 }
 
+// Only a held hero is timed, so an island sleeps between presses.
 void Island_Button::update() {
-    if (!am_pressed) return;
+    if (!am_pressed) return sleepFrameStep();
     press_timer += Time::delta();
     if (press_timer < move_hero_when_timer) return;
     resetPress();

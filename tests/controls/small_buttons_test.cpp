@@ -1,6 +1,7 @@
 #include "controls/buttons/button_timer.h"
 #include "controls/buttons/enable_button.h"
 #include "controls/buttons/my_button.h"
+#include "controls/buttons/slow_button.h"
 #include "platform/core/time.h"
 #include "platform/widgets/button.h"
 #include "screens/motion/fade_me.h"
@@ -30,6 +31,33 @@ TEST_F(SmallButtonsTest, ACommandOfTheAwaitedFamilyUnlocksAButton) {
     EXPECT_FALSE(waiting.get<Button>()->interactable);
     build<MyButton>(R"({"MyButton": {"type": "Lesson"}})").OnClick();
     EXPECT_TRUE(waiting.get<Button>()->interactable);
+}
+
+TEST_F(SmallButtonsTest, ALongPressShowsTheHintAndAShortOneOrADragDoesNot) {
+    auto& button = build<Slow_Button>(R"({"Slow_Button": {"pop_up": "./hint", "timer": 0.4},
+                                          "children": {"hint": {"active": false}}})");
+    const Object& hint = *button.pop_up;
+    const PointerEvent event{};
+    // Idle frames first: a press must still be timed from the frame it comes in.
+    runFor(1);
+    button.onPointerDown(event);
+    runFor(0.3f);
+    button.onPointerUp(event);
+    runFor(1);
+    EXPECT_FALSE(hint.activeSelf());
+
+    button.onPointerClick(event);
+    button.onPointerDown(event);
+    runFor(0.2f);
+    button.onDrag(event);
+    runFor(1);
+    EXPECT_FALSE(hint.activeSelf());
+
+    button.onPointerDown(event);
+    runFor(0.3f);
+    EXPECT_FALSE(hint.activeSelf());
+    runFor(0.2f);
+    EXPECT_TRUE(hint.activeSelf());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 namespace ombrevale {
 
 void Slow_Button::onPointerDown(const PointerEvent& /*event*/) {
-    if (!pop_up->activeSelf()) am_pressed = true;
+    if (pop_up->activeSelf()) return;
+    am_pressed = true;
+    wakeFrameStepInTurn();
 }
 
 void Slow_Button::onDrag(const PointerEvent& /*event*/) {
@@ -13,8 +15,10 @@ void Slow_Button::onDrag(const PointerEvent& /*event*/) {
     am_pressed = false;
 }
 
+// It sleeps between presses.
 void Slow_Button::update() {
-    if (Time::scale() == 0 || !am_pressed) return;
+    if (!am_pressed) return sleepFrameStep();
+    if (Time::scale() == 0) return;
     current_time += Time::delta();
     if (current_time < timer) return;
     DoTheThing();
