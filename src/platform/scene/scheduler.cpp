@@ -225,8 +225,9 @@ void Scheduler::dropEndedTasks() {
 }
 
 void Scheduler::runDueTasks() {
-    // Ended tasks cost nothing where they are, so they are let go now and then rather than every frame.
-    constexpr int rounds_between_clean_ups = 16;
+    // Ended tasks cost nothing where they are, so they are let go now and then rather than every frame: a clean-up
+    // looks at every task's owner and rebuilds the queues' heaps.
+    constexpr int rounds_between_clean_ups = 64;
     startNewcomers();
     due_.clear();
     if (++rounds_since_clean_up_ >= rounds_between_clean_ups) {
