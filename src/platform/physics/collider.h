@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/scene/component.h"
@@ -60,7 +62,14 @@ private:
         unsigned revisions = 0;
         bool is_trigger = false;
 
-        bool operator==(const Form&) const = default;
+        /// Whether it holds the same bits, which is quicker to tell than comparing each number: every step asks. A
+        /// zero that changes its sign only fits the same shape again.
+        bool operator==(const Form& other) const {
+            const auto bits = [](Vec2 pair) { return std::bit_cast<std::uint64_t>(pair); };
+            return ((bits(offset) ^ bits(other.offset)) | (bits(extent) ^ bits(other.extent)) |
+                    (bits(scale) ^ bits(other.scale)) | (revisions ^ other.revisions) |
+                    static_cast<unsigned>(is_trigger != other.is_trigger)) == 0;
+        }
     };
 
     PhysicsMaterial material;
