@@ -19,6 +19,13 @@ b2Filter filterFor(const Collider& collider) {
     return filter;
 }
 
+/// Whether two poses have the same place in x and y and the same turn, bit for bit: quicker to tell than comparing
+/// each number, for every body at every step. A zero that changes its sign only places the body again.
+bool samePlace(const Pose& a, const Pose& b) {
+    return ((std::bit_cast<std::uint64_t>(a.position.xy()) ^ std::bit_cast<std::uint64_t>(b.position.xy())) |
+            (std::bit_cast<std::uint32_t>(a.rotation) ^ std::bit_cast<std::uint32_t>(b.rotation))) == 0;
+}
+
 void place(b2Body& body, const Pose& pose) {
     body.SetTransform(toSolver(pose.position.xy()), solverSafe(pose.rotation * radians_per_degree));
 }
@@ -100,8 +107,7 @@ void PhysicsWorld::sendPose(Moving& moving) {
     if (!moving.solved) moving.solved = &moving.body->solverBody();
     b2Body& solved = *moving.solved;
     const Pose& pose = moving.object->pose();
-    if (!solved.IsEnabled() || pose.position.xy() != moving.synced.position.xy() ||
-        pose.rotation != moving.synced.rotation) {
+    if (!solved.IsEnabled() || !samePlace(pose, moving.synced)) {
         place(solved, pose);
         solved.SetEnabled(true);
         solved.SetAwake(true);
