@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/core/numbers.h"
 
 namespace ombrevale {
@@ -41,6 +44,12 @@ struct Vec2 {
     constexpr Vec2& operator*=(float factor) { return *this = *this * factor; }
     constexpr bool operator==(const Vec2&) const = default;
 };
+
+/// Whether two hold the same bits: quicker to tell than comparing each number, for a test made at every step. Unlike
+/// `==`, a zero of the other sign differs, and a NaN equals itself.
+constexpr bool sameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 /// A point with depth: a larger z is nearer to the viewer.
 struct Vec3 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <bit>
-#include <cstdint>
 #include <string_view>
 
 #include "platform/scene/component.h"
@@ -62,13 +60,10 @@ private:
         unsigned revisions = 0;
         bool is_trigger = false;
 
-        /// Whether it holds the same bits, which is quicker to tell than comparing each number: every step asks. A
-        /// zero that changes its sign only fits the same shape again.
+        /// Bit for bit, since every step asks. A zero that changes its sign only fits the same shape again.
         bool operator==(const Form& other) const {
-            const auto bits = [](Vec2 pair) { return std::bit_cast<std::uint64_t>(pair); };
-            return ((bits(offset) ^ bits(other.offset)) | (bits(extent) ^ bits(other.extent)) |
-                    (bits(scale) ^ bits(other.scale)) | (revisions ^ other.revisions) |
-                    static_cast<unsigned>(is_trigger != other.is_trigger)) == 0;
+            return sameBits(offset, other.offset) && sameBits(extent, other.extent) && sameBits(scale, other.scale) &&
+                   revisions == other.revisions && is_trigger == other.is_trigger;
         }
     };
 

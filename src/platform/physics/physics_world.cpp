@@ -19,11 +19,11 @@ b2Filter filterFor(const Collider& collider) {
     return filter;
 }
 
-/// Whether two poses have the same place in x and y and the same turn, bit for bit: quicker to tell than comparing
-/// each number, for every body at every step. A zero that changes its sign only places the body again.
+/// Whether two poses have the same place in x and y and the same turn, bit for bit, since every body asks at every
+/// step. A zero that changes its sign only places the body again.
 bool samePlace(const Pose& a, const Pose& b) {
-    return ((std::bit_cast<std::uint64_t>(a.position.xy()) ^ std::bit_cast<std::uint64_t>(b.position.xy())) |
-            (std::bit_cast<std::uint32_t>(a.rotation) ^ std::bit_cast<std::uint32_t>(b.rotation))) == 0;
+    return sameBits(a.position.xy(), b.position.xy()) &&
+           std::bit_cast<std::uint32_t>(a.rotation) == std::bit_cast<std::uint32_t>(b.rotation);
 }
 
 void place(b2Body& body, const Pose& pose) {

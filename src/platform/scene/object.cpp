@@ -147,11 +147,12 @@ Component& Object::attach(std::unique_ptr<Component> component) {
     return added;
 }
 
+Vec3 Object::localFor(Vec3 position, const Pose& outer, Vec2 anchor_offset) {
+    return {outer.toLocal(position.xy()) - anchor_offset, unscaled(position.z - outer.position.z, outer.scale.z)};
+}
+
 void Object::setPosition(Vec3 position) {
-    if (!parent_) return setLocalPosition(position);
-    const Pose& outer = parent_->pose();
-    setLocalPosition(
-        Vec3{outer.toLocal(position.xy()) - anchorOffset(), unscaled(position.z - outer.position.z, outer.scale.z)});
+    setLocalPosition(parent_ ? localFor(position, parent_->pose(), anchorOffset()) : position);
 }
 
 void Object::moveTo(Vec2 position) {
@@ -162,7 +163,7 @@ void Object::moveTo(Vec2 position) {
     if (parent_) {
         const Pose& outer = parent_->pose_;
         const Vec2 offset = anchorOffset();
-        local = {outer.toLocal(position) - offset, unscaled(pose_.position.z - outer.position.z, outer.scale.z)};
+        local = localFor(local, outer, offset);
         placed = {outer.toWorld(local.xy() + offset), outer.position.z + local.z * outer.scale.z};
     }
     if (local == local_.position) return;

@@ -176,6 +176,8 @@ private:
     /// Where it lies in the world, in x and y, under a parent of that pose.
     Vec2 placedIn(const Pose& outer) const;
     void refreshPose() const;
+    /// Where a world position lies in a parent of that pose, for an object at that offset from the parent's pivot.
+    static Vec3 localFor(Vec3 position, const Pose& outer, Vec2 anchor_offset);
     void poseChanged();
     void markPoseStale();
     void markChildrenStale();
