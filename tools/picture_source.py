@@ -188,6 +188,8 @@ class Studio:
         entry = {"size": [width / USER_UNITS, height / USER_UNITS]}
         if border := [float(side) / USER_UNITS for side in settings.get("data-border", "").split()]:
             entry["border"] = border * (4 // len(border))
+        if settings.get("data-hollow") == "true":
+            entry["hollow"] = True
         if pivot := [float(axis) for axis in settings.get("data-pivot", "").split()]:
             entry["pivot"] = [round((pivot[0] - left) / width, 5), round(1 - (pivot[1] - top) / height, 5)]
         body = self._expand(root, scope)

@@ -1,4 +1,5 @@
 #include "platform/drawing/camera.h"
+#include "platform/drawing/painter.h"
 #include "platform/drawing/particle_system.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/platform_test.h"
@@ -18,6 +19,21 @@ protected:
         const std::uint8_t* bytes = picture.at(toInt(pixel.x), picture.height - 1 - toInt(pixel.y));
         return {roundEven(bytes[0] / 127.5f) / 2, roundEven(bytes[1] / 127.5f) / 2, roundEven(bytes[2] / 127.5f) / 2};
     }
+};
+
+/// Notes the rectangles it is asked to fill.
+class PieceList final : public Painter {
+public:
+    std::vector<Rect> pieces;
+
+    void fill(const Quad& quad, const Sprite& /*sprite*/, Color /*color*/, const Rect& /*part*/) override {
+        pieces.push_back({quad[0], quad[2]});
+    }
+    void write(const Glyph& /*glyph*/, const Pose& /*pose*/, Vec2 /*pen*/, float /*size*/, Color /*color*/) override {}
+    const TreeStyle& style() const override { return style_; }
+
+private:
+    TreeStyle style_;
 };
 
 TEST_F(WidgetsTest, PointerStepsGoToTheTopmostHitInOrder) {
@@ -100,6 +116,30 @@ TEST_F(WidgetsTest, ParticlesPauseRestartAndStopWithTheirChildren) {
     EXPECT_TRUE(sparks.isPlaying());
     puff.stop(true);
     EXPECT_FALSE(sparks.isPlaying());
+}
+
+TEST_F(WidgetsTest, ANineSlicedPictureLeavesOutItsMiddleOnlyWhenHollow) {
+    constexpr Vec2 size{16, 9};
+    for (const auto& [picture, hollow] : {std::pair{"GUI/vignette", true}, {"GUI/Buttons/blue", false}}) {
+        Image& image = *build("{'size': [16, 9]}").add<Image>();
+        image.sprite = Sprite::load(picture);
+        ASSERT_EQ(image.sprite.picture()->hollow, hollow) << picture;
+        PieceList painter;
+        image.draw(painter);
+
+        const auto [left, bottom, right, top] = image.sprite.picture()->border;
+        const float middle = (size.x - left - right) * (size.y - bottom - top);
+        float area = 0;
+        for (const Rect& piece : painter.pieces) area += piece.size().x * piece.size().y;
+        EXPECT_EQ(painter.pieces.size(), hollow ? 8 : 9) << picture;
+        EXPECT_NEAR(area, size.x * size.y - (hollow ? middle : 0), 0.01f) << picture;
+        EXPECT_EQ(std::ranges::any_of(painter.pieces,
+                                      [](const Rect& piece) {
+                                          return piece.contains({0, 0});
+                                      }),
+                  !hollow)
+            << picture;
+    }
 }
 
 TEST_F(WidgetsTest, ABodyIsDrawnBetweenItsLastTwoSteps) {

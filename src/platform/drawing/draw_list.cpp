@@ -21,14 +21,16 @@ const std::vector<const DrawList::Item*>& DrawList::collect() {
 }
 
 void DrawList::visit(const Object& object, TreeStyle style) {
+    // A walk of thousands of objects mostly waits on memory: the children are fetched while their parent is drawn.
+    for (const Object* child : object.childList()) child->prefetchForWalk();
     style.stand_in = nullptr;
-    for (const auto& component : object.components()) {
-        if (component->activeAndEnabled()) component->styleTree(style);
+    for (Component* look : object.looks()) {
+        if (look->activeAndEnabled()) look->styleTree(style);
     }
 
     Color below = style.tint;
-    for (const auto& component : object.components()) {
-        Drawable* drawable = component->activeAndEnabled() ? component->asDrawable() : nullptr;
+    for (Component* look : object.looks()) {
+        Drawable* drawable = look->activeAndEnabled() ? look->asDrawable() : nullptr;
         if (!drawable) continue;
         const float z = object.position().z;
         if (!style.in_canvas) style.depth = {false, drawable->order, std::isnan(z) ? 0 : z};

@@ -23,6 +23,7 @@ void readIndex(PictureIndex& pictures) {
         Picture picture{path, fromJson<Vec2>(facts.at("size"))};
         if (const Json* pivot = facts.find("pivot")) readJson(*pivot, picture.pivot);
         if (const Json* border = facts.find("border")) readJson(*border, picture.border);
+        if (const Json* hollow = facts.find("hollow")) readJson(*hollow, picture.hollow);
         picture.index = static_cast<int>(pictures.size());
         pictures.emplace(path, std::make_shared<Picture>(std::move(picture)));
     }

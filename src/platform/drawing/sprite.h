@@ -17,6 +17,7 @@ struct Picture {
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     std::array<float, 4> border{};   ///< The edges that do not stretch: left, bottom, right, top.
+    bool hollow = false;             ///< Nine-sliced, its middle is clear and is not drawn.
     std::shared_ptr<Bitmap> bitmap;  ///< Only for pictures made while the game runs.
     int index = -1;                  ///< Its place among the game's pictures; -1 for those made while it runs.
 };

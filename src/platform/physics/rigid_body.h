@@ -40,6 +40,7 @@ private:
     friend class PhysicsWorld;
 
     void styleTree(TreeStyle& style) const override;
+    bool stylesTree() const override { return true; }
     void onEnable() override;
     void onDisable() override;
     b2Body& solverBody();

@@ -60,6 +60,8 @@ public:
     virtual Drawable* asDrawable() { return nullptr; }
     /// Changes how its object and everything below it is drawn and hit.
     virtual void styleTree(TreeStyle& /*style*/) const {}
+    /// True where `styleTree` is overridden: the draw list asks only these and the drawables.
+    virtual bool stylesTree() const { return false; }
 
 protected:
     /// Once, at the object's first activation, even when the component is disabled. Its fields are set by then.

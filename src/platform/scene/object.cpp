@@ -142,6 +142,7 @@ bool Object::isInside(const Object& ancestor) const {
 Component& Object::attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.object_ = this;
+    if (added.asDrawable() || added.stylesTree()) looks_.push_back(&added);
     added.order_ = world().nextNumber();
     added.followObject();
     return added;

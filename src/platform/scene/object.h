@@ -111,6 +111,14 @@ public:
     }
     Component& attach(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Its drawables and the components that style its tree, in the order they were added.
+    const std::vector<Component*>& looks() const { return looks_; }
+    /// Asks the memory for what a walk of the tree reads of it, some time before the walk gets there.
+    void prefetchForWalk() const {
+        __builtin_prefetch(&active_self_);
+        __builtin_prefetch(&children_);
+        __builtin_prefetch(&looks_);
+    }
 
     const Pose& pose() const {
         if (pose_stale_) refreshPose();
@@ -201,6 +209,7 @@ private:
     /// The children that have refreshed their poses since this one was last marked stale.
     mutable std::vector<Object*> fresh_children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> looks_;
 };
 
 }  // namespace ombrevale

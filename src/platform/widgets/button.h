@@ -32,6 +32,7 @@ protected:
 private:
     virtual void activate() = 0;
     void styleTree(TreeStyle& style) const override;
+    bool stylesTree() const override { return true; }
 
     bool pressed_ = false;
 

@@ -22,6 +22,7 @@ public:
 private:
     void onCreate() override;
     void styleTree(TreeStyle& style) const override;
+    bool stylesTree() const override { return true; }
     void fitToView();
 
     DESCRIBE_FIELDS(Canvas, (), world_space, order)
@@ -35,6 +36,7 @@ public:
     bool blocks_pointer = true;  ///< When false, the pointer passes through.
 
     void styleTree(TreeStyle& style) const override;
+    bool stylesTree() const override { return true; }
 
     DESCRIBE_FIELDS(CanvasGroup, (), alpha, interactable, blocks_pointer)
 };

@@ -44,6 +44,7 @@ struct Brush {
             Vec2{0, 0}, {left / size.x, bottom / size.y}, {1 - right / size.x, 1 - top / size.y}, {1, 1}};
         for (std::size_t y = 0; y < 3; ++y) {
             for (std::size_t x = 0; x < 3; ++x) {
+                if (x == 1 && y == 1 && sprite.picture()->hollow) continue;
                 fill({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
                      {{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}});
             }
