@@ -58,7 +58,7 @@ public:
     static bool isTaskRunning(TaskId task);
 
     virtual Drawable* asDrawable() { return nullptr; }
-    /// Changes how its object and everything below it is drawn and hit.
+    /// Changes how its object and everything below it is drawn and hit. Overriding it, override `stylesTree` too.
     virtual void styleTree(TreeStyle& /*style*/) const {}
     /// True where `styleTree` is overridden: the draw list asks only these and the drawables.
     virtual bool stylesTree() const { return false; }
