@@ -50,6 +50,9 @@ struct Vec2 {
 constexpr bool sameBits(Vec2 a, Vec2 b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
+constexpr bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 /// A point with depth: a larger z is nearer to the viewer.
 struct Vec3 {

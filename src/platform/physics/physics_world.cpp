@@ -22,8 +22,7 @@ b2Filter filterFor(const Collider& collider) {
 /// Whether two poses have the same place in x and y and the same turn, bit for bit, since every body asks at every
 /// step. A zero that changes its sign only places the body again.
 bool samePlace(const Pose& a, const Pose& b) {
-    return sameBits(a.position.xy(), b.position.xy()) &&
-           std::bit_cast<std::uint32_t>(a.rotation) == std::bit_cast<std::uint32_t>(b.rotation);
+    return sameBits(a.position.xy(), b.position.xy()) && sameBits(a.rotation, b.rotation);
 }
 
 void place(b2Body& body, const Pose& pose) {

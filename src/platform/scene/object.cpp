@@ -159,24 +159,19 @@ void Object::setPosition(Vec3 position) {
 void Object::moveTo(Vec2 position) {
     if (pose_stale_) return setPosition(position);
     // Only the place of a fresh pose changes, worked out as a refresh would; the parent of a fresh object is fresh.
-    Vec3 local{position, pose_.position.z};
-    Vec3 placed = local;
-    if (parent_) {
-        const Pose& outer = parent_->pose_;
-        const Vec2 offset = anchorOffset();
-        local = localFor(local, outer, offset);
-        placed = {outer.toWorld(local.xy() + offset), outer.position.z + local.z * outer.scale.z};
-    }
+    const Vec3 wanted{position, pose_.position.z};
+    const Vec2 offset = parent_ ? anchorOffset() : Vec2{};
+    const Vec3 local = parent_ ? localFor(wanted, parent_->pose_, offset) : wanted;
     if (local == local_.position) return;
     local_.position = local;
     ++pose_revision_;
     markChildrenStale();
-    pose_.position = placed;
+    pose_.position = parent_ ? placedIn(parent_->pose_, offset) : local;
 }
 
 Vec2 Object::peekPosition2D() const {
     if (!pose_stale_) return pose_.position.xy();
-    return parent_ ? placedIn(parent_->pose()) : local_.position.xy();
+    return parent_ ? placedIn(parent_->pose(), anchorOffset()).xy() : local_.position.xy();
 }
 
 void Object::setDepth(float z) {
@@ -257,8 +252,8 @@ Vec2 Object::anchorOffset() const {
     return (layout_.anchor - parent_->layout_.pivot) * parent_->size();
 }
 
-Vec2 Object::placedIn(const Pose& outer) const {
-    return outer.toWorld(local_.position.xy() + anchorOffset());
+Vec3 Object::placedIn(const Pose& outer, Vec2 anchor_offset) const {
+    return {outer.toWorld(local_.position.xy() + anchor_offset), outer.position.z + local_.position.z * outer.scale.z};
 }
 
 void Object::refreshPose() const {
@@ -270,7 +265,7 @@ void Object::refreshPose() const {
     const Pose& outer = parent_->pose();
     if (!std::exchange(in_fresh_list_, true)) parent_->fresh_children_.push_back(const_cast<Object*>(this));
     const float handedness = outer.scale.x * outer.scale.y < 0 ? -1 : 1;  // A mirror reverses turns.
-    pose_.position = {placedIn(outer), outer.position.z + local_.position.z * outer.scale.z};
+    pose_.position = placedIn(outer, anchorOffset());
     pose_.scale = outer.scale * local_.scale;
     pose_.rotation = outer.rotation + handedness * local_.rotation;
     pose_.heading = outer.heading.turned({local_.heading.x, handedness * local_.heading.y});

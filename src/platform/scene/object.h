@@ -181,8 +181,8 @@ private:
     void tellChildrenChanged();
     std::vector<Object*>& siblings() const;
     Vec2 anchorOffset() const;
-    /// Where it lies in the world, in x and y, under a parent of that pose.
-    Vec2 placedIn(const Pose& outer) const;
+    /// Where it lies in the world under a parent of that pose, at that offset from the parent's pivot.
+    Vec3 placedIn(const Pose& outer, Vec2 anchor_offset) const;
     void refreshPose() const;
     /// Where a world position lies in a parent of that pose, for an object at that offset from the parent's pivot.
     static Vec3 localFor(Vec3 position, const Pose& outer, Vec2 anchor_offset);
