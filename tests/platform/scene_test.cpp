@@ -1,4 +1,7 @@
+#include <cstring>
+
 #include "platform/core/event.h"
+#include "platform/core/scene_memory.h"
 #include "platform/core/time.h"
 #include "platform/drawing/drawable.h"
 #include "platform/motion/tween.h"
@@ -406,6 +409,34 @@ TEST_F(SceneTest, EachKindOfTweenStartsFromWhatItFindsAfterItsDelayAndEndsAtItsG
     EXPECT_NEAR(object.localPosition().x, 4, 1e-5);
     EXPECT_EQ(drawable.color.a, 0);
     EXPECT_TRUE(Tween::runningTargets().empty());
+}
+
+TEST(SceneMemoryTest, LiveBlocksNeverOverlapAndAFreedOneServesTheNextOfItsSize) {
+    // Around the packing's steps, a typical object, and one too large to be packed.
+    constexpr std::array sizes{std::size_t{1},  std::size_t{48},  std::size_t{64},
+                               std::size_t{65}, std::size_t{312}, std::size_t{5000}};
+    std::vector<std::pair<std::byte*, std::size_t>> blocks;
+    for (int round = 0; round < 40; ++round) {
+        for (const std::size_t size : sizes) {
+            auto* block = static_cast<std::byte*>(SceneMemory::take(size));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0U);
+            std::memset(block, static_cast<int>(blocks.size() % 251), size);
+            blocks.emplace_back(block, size);
+        }
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [block, size] = blocks[i];
+        EXPECT_TRUE(std::all_of(block, block + size, [i](std::byte b) { return b == std::byte(i % 251); }))
+            << "block " << i << " of " << size << " bytes was overwritten";
+    }
+
+    const auto [freed, size] = blocks[7];
+    SceneMemory::give(freed, size);
+    blocks[7].first = static_cast<std::byte*>(SceneMemory::take(size));
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_EQ(blocks[7].first, freed);
+#endif
+    for (const auto& [block, size] : blocks) SceneMemory::give(block, size);
 }
 
 }  // namespace

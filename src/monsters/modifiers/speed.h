@@ -19,10 +19,11 @@ private:
     void onDisable() override { ReturnToNormal(); }
     void ReturnToNormal();
 
-    Ref<AI> my_ai;
+    // The clock that every step reads comes first, beside the base's fields.
+    float my_time = 0;
     float lifetime = 0;
     float time_to_normal = 0;
-    float my_time = 0;
+    Ref<AI> my_ai;
 };
 
 }  // namespace ombrevale

@@ -33,11 +33,6 @@ public:
     bool orient = false;  ///< It turns to face its next point.
     float orient_timer = 0;
     float rotation_interval = 0.05f;  ///< The hesitation before it turns.
-    float rotation_lerp_amount = 0.5f;
-    float rotation_inverse_speed_factor = 4;  ///< Divides the spurt that comes with a turn.
-    Ref<DogTag> my_dogtag;
-    Ref<EnemyAnimator> animator;
-    Ref<EnemyTweener> enemyTweener;
 
     Ref<RigidBody> my_rigidbody;
     Ref<EffectVisuals> visuals;
@@ -102,13 +97,23 @@ private:
     int rotation_steps = 0;
     int current_steps = 0;
     float rotation_timer = 0;
-    Vec2 last_position;
-    std::optional<WaypointNodelet> previousPath;
     // The points of a path lie elsewhere in memory; these hold while it is not empty.
     Vec2 next_point_;
     Vec2 path_end_;
     /// Towards the point of the last `GetForwardDirection`, whose angle is worked out only when it is asked for.
     Vec2 forward_way_;
+
+    // What only a turn, a new path or a check for being stuck reads lies last, behind what every step reads.
+public:
+    float rotation_lerp_amount = 0.5f;
+    float rotation_inverse_speed_factor = 4;  ///< Divides the spurt that comes with a turn.
+    Ref<DogTag> my_dogtag;
+    Ref<EnemyAnimator> animator;
+    Ref<EnemyTweener> enemyTweener;
+
+private:
+    Vec2 last_position;
+    std::optional<WaypointNodelet> previousPath;
 
     DESCRIBE_FIELDS(AI, (MultiPathfinding), speed, stopwhen, howclose, velocityType, can_be_stunned, orient,
                     orient_timer, rotation_interval, rotation_lerp_amount, rotation_inverse_speed_factor, my_dogtag,

@@ -16,9 +16,8 @@ class EnemyAnimator final : public Component {
 public:
     /// Change it through `setAnimationType`: with `None` it sleeps.
     AnimationType type = AnimationType::Animate_Sprite_4Dir;
-    std::vector<Ref<Animator>> animators;
-    Ref<HitMe> my_hitme;
     Ref<RigidBody> my_rigidbody;
+    // `animators` and `my_hitme` are declared at the end: only a change of direction reads them.
 
     Vec2 getCurrentDir() const { return input; }
     void setAnimationType(AnimationType new_type);
@@ -38,6 +37,11 @@ private:
     DirectionHold hold_;
     bool shown_ = false;  ///< The animators know `input`.
 
+public:
+    std::vector<Ref<Animator>> animators;
+    Ref<HitMe> my_hitme;
+
+private:
     DESCRIBE_FIELDS(EnemyAnimator, (), type, animators, my_hitme, my_rigidbody)
 };
 

@@ -10,6 +10,8 @@ namespace ombrevale {
 class Lifetime {
 public:
     bool alive() const { return generation_ != 0 && generations_[slot_] == generation_; }
+    /// Asks the memory for what `alive` reads, some time before it is asked.
+    void prefetch() const { __builtin_prefetch(generations_ + slot_); }
 
 private:
     friend class Tracked;
@@ -59,6 +61,11 @@ public:
     T* get() const { return lifetime_.alive() ? target_ : nullptr; }
     /// Where the target is or was, unchecked: only for hints such as a prefetch.
     const void* address() const { return target_; }
+    /// Asks the memory for the target and for what tells whether it still exists.
+    void prefetch() const {
+        __builtin_prefetch(target_);
+        lifetime_.prefetch();
+    }
     operator T*() const { return get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {

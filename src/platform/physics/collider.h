@@ -68,13 +68,13 @@ private:
     };
 
     PhysicsMaterial material;
-
     Ref<RigidBody> body_;
+    b2Body* own_body_ = nullptr;
+    int index_ = -1;
+    // What every step compares comes last, next to the size of the shape that follows it.
+    b2Fixture* fixture_ = nullptr;
     /// The object of `body_`, while the fixture is on it: the body takes its colliders' fixtures with it when it goes.
     const Object* carrier_ = nullptr;
-    b2Body* own_body_ = nullptr;
-    b2Fixture* fixture_ = nullptr;
-    int index_ = -1;
     Form form_;
 
     DESCRIBE_FIELDS(Collider, (), offset, is_trigger, material)

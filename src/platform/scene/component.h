@@ -24,6 +24,9 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
+    static void* operator new(std::size_t size) { return SceneMemory::take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SceneMemory::give(block, size); }
+
     /// Not yet known in the constructor: set up in `onCreate`.
     Object& object() const { return *object_; }
     Vec3 position() const { return object_->position(); }

@@ -27,7 +27,7 @@ Vec2 Pose::toLocal(Vec2 world) const {
     return {unscaled(turned_back.x, scale.x), unscaled(turned_back.y, scale.y)};
 }
 
-Object::Object(std::string name, int id) : name(std::move(name)), id_(id) {}
+Object::Object(std::string name, int id) : id_(id), name(std::move(name)) {}
 
 Object::~Object() {
     expire();
@@ -249,7 +249,9 @@ Rect Object::shownRect() const {
 }
 
 Vec2 Object::anchorOffset() const {
-    return (layout_.anchor - parent_->layout_.pivot) * parent_->size();
+    // Map objects have no size, and their own layout then need not be read.
+    const Vec2 outer_size = parent_->size();
+    return outer_size == Vec2{} ? Vec2{} : (layout_.anchor - parent_->layout_.pivot) * outer_size;
 }
 
 Vec3 Object::placedIn(const Pose& outer, Vec2 anchor_offset) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/core/scene_memory.h"
 #include "platform/core/vector.h"
 
 namespace ombrevale {
@@ -40,8 +41,10 @@ public:
     Object& operator=(const Object&) = delete;
     ~Object();
 
-    std::string name;
-    std::string tag;
+    static void* operator new(std::size_t size) { return SceneMemory::take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SceneMemory::give(block, size); }
+
+    // `name` and `tag` are declared at the end, after the pose that every step reads.
 
     /// Stable, and never 0 or -1.
     int id() const { return id_; }
@@ -192,24 +195,29 @@ private:
     /// Before it leaves its parent.
     void leaveFreshList();
 
+    // What a move reads lies first, in as few lines of memory as it fits: the step moves hundreds of objects.
     mutable Pose pose_;
     mutable bool pose_stale_ = true;
     mutable bool in_fresh_list_ = false;
     bool active_self_ = false;
     bool active_in_hierarchy_ = false;
-    bool persistent_ = false;
-    int id_;
-    int layer_ = 0;
-    int life_ = 0;
-    unsigned pose_revision_ = 0;
     Object* parent_ = nullptr;
+    unsigned pose_revision_ = 0;
+    int layer_ = 0;
     Pose local_;
-    Layout layout_;
-    std::vector<Object*> children_;
     /// The children that have refreshed their poses since this one was last marked stale.
     mutable std::vector<Object*> fresh_children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    Layout layout_;
+    std::vector<Object*> children_;
     std::vector<Component*> looks_;
+    std::vector<std::unique_ptr<Component>> components_;
+    int id_;
+    int life_ = 0;
+    bool persistent_ = false;
+
+public:
+    std::string name;
+    std::string tag;
 };
 
 }  // namespace ombrevale

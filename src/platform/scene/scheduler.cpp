@@ -92,7 +92,7 @@ void Scheduler::run(StepList& list) {
     // newcomer may move in memory during a step, so it is called from a copy.
     const Member* const end = members.data() + members.size();
     for (const Member* member = members.data(); member != end; ++member) {
-        if (member + look_ahead < end) __builtin_prefetch((member + look_ahead)->second.address());
+        if (member + look_ahead < end) (member + look_ahead)->second.prefetch();
         while (newcomers_[newcomer].first < member->first) call(Member{newcomers_[newcomer++]});
         call(*member);
     }
