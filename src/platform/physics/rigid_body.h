@@ -46,15 +46,16 @@ private:
     b2Body& solverBody();
     void applyMass();
 
+    // The body comes first, in one line of memory with the object: the steps read the speeds of hundreds of bodies.
+    b2Body* body_ = nullptr;
+    int index_ = -1;
+
     float mass_value = 1;
     float linear_drag = 0;
     float angular_drag = 0.05f;
     bool kinematic = false;
     bool fixed_rotation = false;
     bool bullet = false;  ///< Never tunnels through other moving bodies: for shots.
-
-    b2Body* body_ = nullptr;
-    int index_ = -1;
 
     DESCRIBE_FIELDS(RigidBody, (), mass_value, linear_drag, angular_drag, kinematic, fixed_rotation, bullet)
 };
