@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 namespace ombrevale {
 namespace {
@@ -45,12 +46,11 @@ std::size_t sizeClass(std::size_t size) {
 std::byte* newChunk() {
     void* mapped = mmap(nullptr, 2 * chunk_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + chunk_size - 1) & ~(chunk_size - 1);
-    if (aligned > start) munmap(mapped, aligned - start);
-    if (const std::uintptr_t tail = start + 2 * chunk_size - (aligned + chunk_size); tail > 0)
-        munmap(reinterpret_cast<void*>(aligned + chunk_size), tail);
-    auto* chunk = reinterpret_cast<std::byte*>(aligned);
+    auto* const start = static_cast<std::byte*>(mapped);
+    const std::size_t head = (chunk_size - reinterpret_cast<std::uintptr_t>(start) % chunk_size) % chunk_size;
+    std::byte* const chunk = start + head;
+    if (head > 0) munmap(start, head);
+    if (const std::size_t tail = chunk_size - head; tail > 0) munmap(chunk + chunk_size, tail);
 #ifdef MADV_HUGEPAGE
     madvise(chunk, chunk_size, MADV_HUGEPAGE);  // Only advice: without large pages the packing still helps.
 #endif
@@ -78,7 +78,7 @@ void* SceneMemory::take(std::size_t size) {
 
 void SceneMemory::give(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (!packed || size > largest_block) return ::operator delete(block, size);
+    if (!packed || size > largest_block) return ::operator delete(block);
     FreeBlock*& head = store().free[sizeClass(size)];
     head = new (block) FreeBlock{head};
 }
