@@ -32,6 +32,10 @@ class Teleport;
 ///
 /// Its object's first child carries its auras. Every hit goes through `HurtMe`.
 class HitMe final : public DistractorObject {
+    /// The direction that the auras were last placed for. Placing them again for it would change nothing, whether
+    /// they show now or not, and a walking monster asks every frame, so it comes first, beside the base's fields.
+    std::optional<Vec2> visuals_direction_;
+
 public:
     /// On a rewarded kill, with the monster's loot and its place.
     static inline Event<const std::vector<Wish>&, Vec3> onMakeWish;
@@ -175,9 +179,6 @@ private:
     bool arrived_ = false;
     bool modified_defenses = false;
     bool normalize_defenses_is_running = false;
-    /// The direction that the auras were last placed for. Placing them again for it would change nothing, whether
-    /// they show now or not, and a walking monster asks every frame.
-    std::optional<Vec2> visuals_direction_;
 
     DESCRIBE_FIELDS(HitMe, (), status_bar_location, sprite_renderer, death_effect, effect_visual_positions,
                     effect_visuals_scale, aura, enemy_tech)
