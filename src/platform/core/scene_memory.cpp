@@ -16,6 +16,7 @@ constexpr bool packed = false;
 constexpr bool packed = true;
 #endif
 
+/// Every block begins a cache line, so that the fields at the front of a component, which a step reads, cost one line.
 constexpr std::size_t grain = 64;
 /// Larger blocks are rare enough to come from the heap.
 constexpr std::size_t largest_block = 4096;
