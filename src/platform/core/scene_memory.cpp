@@ -3,7 +3,7 @@
 #include <sys/mman.h>
 
 #include <array>
-#include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -43,19 +43,14 @@ std::size_t sizeClass(std::size_t size) {
     return (size + grain - 1) / grain;
 }
 
-/// A chunk aligned to its own size, which a large page needs. What the mapping holds beyond it is given back.
+/// A chunk aligned to its own size, as a large page needs.
 std::byte* newChunk() {
-    void* mapped = mmap(nullptr, 2 * chunk_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
-    auto* const start = static_cast<std::byte*>(mapped);
-    const std::size_t head = (chunk_size - reinterpret_cast<std::uintptr_t>(start) % chunk_size) % chunk_size;
-    std::byte* const chunk = start + head;
-    if (head > 0) munmap(start, head);
-    if (const std::size_t tail = chunk_size - head; tail > 0) munmap(chunk + chunk_size, tail);
+    void* chunk = std::aligned_alloc(chunk_size, chunk_size);
+    if (!chunk) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     madvise(chunk, chunk_size, MADV_HUGEPAGE);  // Only advice: without large pages the packing still helps.
 #endif
-    return chunk;
+    return static_cast<std::byte*>(chunk);
 }
 
 }  // namespace
