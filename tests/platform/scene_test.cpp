@@ -343,6 +343,12 @@ TEST_F(SceneTest, PosesFollowParentsAndLayoutAndSurviveReparenting) {
     EXPECT_FLOAT_EQ(corner.rotation(), 80);
     EXPECT_EQ(corner.worldScale(), Vec3(-2, 2, 1));
     EXPECT_THROW(corner.parent()->setParent(&corner), std::logic_error);
+    // A parent that gains a size places its children by their anchors, and one that loses it no longer does.
+    const Vec2 unsized = corner.position2D();
+    frame.setSize({2, 2});
+    EXPECT_LT(distance(corner.position2D(), unsized + Vec2{4, 4}), 1e-5f);
+    frame.setSize({});
+    EXPECT_EQ(corner.position2D(), unsized);
 
     // A child that was read, and has left or is gone, no longer follows its old parent.
     panel.setPosition(Vec2{0, 0});

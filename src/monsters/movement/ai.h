@@ -18,28 +18,40 @@ BOOST_DESCRIBE_ENUM(VelocityType, Velocity, AngularVelocity)
 /// A monster's steering: pushes its body along its path, and turns it back after a knock.
 class AI final : public MultiPathfinding {
 public:
-    // Set by the spawner before `Init`.
-    int path = 0;
-    Ref<Object> player;     ///< The goal.
+    // What every step reads comes first, in three lines of memory with the path: the step steers hundreds of monsters.
+    VelocityType velocityType = VelocityType::Velocity;
+    Ref<RigidBody> my_rigidbody;
+    Ref<Object> player;     ///< The goal; set by the spawner before `Init`, as are the three distances after it.
     float seewhen = 0;      ///< It sets off when the goal is nearer than this...
     float keepwalking = 0;  ///< ...and gives up when it is farther than this.
     float notsure = 0;      ///< A path that ends this far from the goal is asked for anew.
-
-    float speed = 1;
-    float stopwhen = 0;  ///< This near to the goal it no longer steers.
+    float stopwhen = 0;     ///< This near to the goal it no longer steers.
     float howclose = 0.25f;
-    VelocityType velocityType = VelocityType::Velocity;
-    bool can_be_stunned = true;
-    bool orient = false;  ///< It turns to face its next point.
-    float orient_timer = 0;
-    float rotation_interval = 0.05f;  ///< The hesitation before it turns.
-
-    Ref<RigidBody> my_rigidbody;
-    Ref<EffectVisuals> visuals;
     float current_speed = 0;
+    float orient_timer = 0;
+    bool orient = false;  ///< It turns to face its next point.
+    bool dead = false;
+
+private:
+    bool newPath = true;  ///< No request of the walking step is in flight.
+    bool moving = false;
+    bool hit = false;
+    bool orienting = false;
+    bool do_it = false;
+    // The points of a path lie elsewhere in memory; these hold while it is not empty.
+    Vec2 next_point_;
+    Vec2 path_end_;
+    /// Towards the point of the last `GetForwardDirection`, whose angle is worked out only when it is asked for.
+    Vec2 forward_way_;
+
+public:
+    int path = 0;  ///< Set by the spawner before `Init`.
+    float speed = 1;
+    bool can_be_stunned = true;
+    float rotation_interval = 0.05f;  ///< The hesitation before it turns.
+    Ref<EffectVisuals> visuals;
     bool init_orientation = false;
     bool forward_only = true;  ///< False while it is sent back along its path.
-    bool dead = false;
 
     void Init();
     void Die();
@@ -88,22 +100,12 @@ private:
     /// Copies the ends of `Path`, which it reads every step, next to the rest of what it steps with.
     void notePathEnds();
 
-    bool newPath = true;  ///< No request of the walking step is in flight.
-    bool moving = false;
-    bool hit = false;
+    // What only a turn, a new path or a check for being stuck reads lies last, behind what every step reads.
     bool stunned = false;
-    bool orienting = false;
-    bool do_it = false;
     int rotation_steps = 0;
     int current_steps = 0;
     float rotation_timer = 0;
-    // The points of a path lie elsewhere in memory; these hold while it is not empty.
-    Vec2 next_point_;
-    Vec2 path_end_;
-    /// Towards the point of the last `GetForwardDirection`, whose angle is worked out only when it is asked for.
-    Vec2 forward_way_;
 
-    // What only a turn, a new path or a check for being stuck reads lies last, behind what every step reads.
 public:
     float rotation_lerp_amount = 0.5f;
     float rotation_inverse_speed_factor = 4;  ///< Divides the spurt that comes with a turn.

@@ -40,7 +40,7 @@ std::string Object::path() const {
 
 void Object::setLayer(int layer) {
     if (layer == layer_) return;
-    layer_ = layer;
+    layer_ = static_cast<std::int16_t>(layer);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (components_[i]->running_) components_[i]->call(&Component::onLayerChanged);
     }
@@ -208,6 +208,7 @@ void Object::setLocalScale(Vec3 scale) {
 
 void Object::setLayout(const Layout& layout) {
     layout_ = layout;
+    sizeless_ = layout_.size == Vec2{} && layout_.stretch == Vec2{};
     poseChanged();
 }
 
@@ -219,6 +220,7 @@ Vec2 Object::size() const {
 void Object::setSize(Vec2 size) {
     if (size == layout_.size) return;
     layout_.size = size;
+    sizeless_ = layout_.size == Vec2{} && layout_.stretch == Vec2{};
     poseChanged();
 }
 
@@ -249,7 +251,8 @@ Rect Object::shownRect() const {
 }
 
 Vec2 Object::anchorOffset() const {
-    // Map objects have no size, and their own layout then need not be read.
+    // Map objects have no size, and neither layout then need be read.
+    if (parent_->sizeless_) return {};
     const Vec2 outer_size = parent_->size();
     return outer_size == Vec2{} ? Vec2{} : (layout_.anchor - parent_->layout_.pivot) * outer_size;
 }

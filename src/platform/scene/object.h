@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -203,7 +204,10 @@ private:
     bool active_in_hierarchy_ = false;
     Object* parent_ = nullptr;
     unsigned pose_revision_ = 0;
-    int layer_ = 0;
+    std::int16_t layer_ = 0;  ///< One of the few physics layers.
+    /// Its layout has neither a size nor a stretch, so that it has no size: a child placing itself reads only this
+    /// line of it.
+    bool sizeless_ = true;
     Pose local_;
     /// The children that have refreshed their poses since this one was last marked stale.
     mutable std::vector<Object*> fresh_children_;
