@@ -445,5 +445,33 @@ TEST(SceneMemoryTest, LiveBlocksNeverOverlapAndAFreedOneServesTheNextOfItsSize) 
     for (const auto& [block, size] : blocks) SceneMemory::give(block, size);
 }
 
+TEST_F(SceneTest, AReferenceToWhatIsGoneStaysEmptyWhenItsMemoryServesAnother) {
+    Object& first = build("{}");
+    const Ref<Object> old_object = &first;
+    const Ref<Probe> old_probe = first.add<Probe>();
+    const void* object_memory = &first;
+    const void* probe_memory = old_probe.get();
+    first.destroy();
+    step();
+    EXPECT_FALSE(old_object);
+    EXPECT_FALSE(old_probe);
+
+    Object& second = build("{}");
+    const Ref<Object> new_object = &second;
+    const Ref<Probe> new_probe = second.add<Probe>();
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_EQ(&second, object_memory);
+    EXPECT_EQ(new_probe.get(), probe_memory);
+#endif
+    EXPECT_FALSE(old_object);
+    EXPECT_FALSE(old_probe);
+    EXPECT_EQ(new_object.get(), &second);
+    EXPECT_TRUE(new_probe);
+    EXPECT_THROW(old_probe->number = 1, std::logic_error);
+    second.destroy();
+    step();
+    EXPECT_FALSE(new_object || new_probe);
+}
+
 }  // namespace
 }  // namespace ombrevale
