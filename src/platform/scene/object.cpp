@@ -208,6 +208,10 @@ void Object::setLocalScale(Vec3 scale) {
 
 void Object::setLayout(const Layout& layout) {
     layout_ = layout;
+    layoutChanged();
+}
+
+void Object::layoutChanged() {
     sizeless_ = layout_.size == Vec2{} && layout_.stretch == Vec2{};
     poseChanged();
 }
@@ -220,8 +224,7 @@ Vec2 Object::size() const {
 void Object::setSize(Vec2 size) {
     if (size == layout_.size) return;
     layout_.size = size;
-    sizeless_ = layout_.size == Vec2{} && layout_.stretch == Vec2{};
-    poseChanged();
+    layoutChanged();
 }
 
 Rect Object::localRect() const {
@@ -253,8 +256,7 @@ Rect Object::shownRect() const {
 Vec2 Object::anchorOffset() const {
     // Map objects have no size, and neither layout then need be read.
     if (parent_->sizeless_) return {};
-    const Vec2 outer_size = parent_->size();
-    return outer_size == Vec2{} ? Vec2{} : (layout_.anchor - parent_->layout_.pivot) * outer_size;
+    return (layout_.anchor - parent_->layout_.pivot) * parent_->size();
 }
 
 Vec3 Object::placedIn(const Pose& outer, Vec2 anchor_offset) const {

@@ -195,6 +195,8 @@ private:
     void markChildrenStale();
     /// Before it leaves its parent.
     void leaveFreshList();
+    /// Notes whether it now has no size, and moves what it places.
+    void layoutChanged();
 
     // What a move reads lies first, in as few lines of memory as it fits: the step moves hundreds of objects.
     mutable Pose pose_;
