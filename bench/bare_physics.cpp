@@ -35,8 +35,14 @@ bool sameShape(const b2Shape& a, const b2Shape& b) {
                                                       [](b2Vec2 p, b2Vec2 q) { return p == q; });
 }
 
-/// The game adds colliders to a body after it is made, and reshapes them in place.
-bool sameFixtures(const b2Body& original, const b2Body& twin) {
+/// The game adds colliders to a body after it is made, and reshapes them in place; and the solver hands a gone
+/// body's memory to the next one made.
+bool sameMake(const b2Body& original, const b2Body& twin) {
+    if (original.GetType() != twin.GetType() || original.IsBullet() != twin.IsBullet() ||
+        original.IsFixedRotation() != twin.IsFixedRotation() ||
+        original.GetLinearDamping() != twin.GetLinearDamping() ||
+        original.GetAngularDamping() != twin.GetAngularDamping())
+        return false;
     const b2Fixture* mine = original.GetFixtureList();
     const b2Fixture* copy = twin.GetFixtureList();
     for (; mine && copy; mine = mine->GetNext(), copy = copy->GetNext()) {
@@ -94,7 +100,7 @@ double BarePhysics::timeStep() {
     for (b2Body* body = Engine::current().physics().solver().GetBodyList(); body; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
         auto known = unmatched.extract(body);
-        if (known && !sameFixtures(*body, *known.mapped())) {
+        if (known && !sameMake(*body, *known.mapped())) {
             world_.DestroyBody(known.mapped());
             known = {};
         }

@@ -1,9 +1,12 @@
 #include "platform/physics/physics.h"
 
+#include <box2d/box2d.h>
+
 #include "platform/core/strings.h"
 #include "platform/core/time.h"
 #include "platform/drawing/draw_list.h"
 #include "platform/engine.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/platform_test.h"
 
@@ -89,6 +92,7 @@ TEST_F(PhysicsTest, AForceAtActivationActsForOneStepAndAReusedBodyStartsAtRest) 
         body->addForce({0, 1000});
         shot.setActive(false);
         EXPECT_EQ(body->velocity(), Vec2());
+        EXPECT_EQ(Engine::current().physics().solver().GetBodyCount(), 0);  // Pooled, it costs the solver nothing.
     }
 
     body->setMass(-3);

@@ -271,7 +271,9 @@ TEST_F(BrawlTest, OneSeedGivesOneOutcomeAndLeavingEndsEveryEffect) {
     EXPECT_EQ(brawl(4), dreams);
     EXPECT_EQ(level().health, health);
 
-    ASSERT_GT(inUse("_lava"), 0);
+    // Leaving is to end what is under way, so it leaves while a zone burns.
+    for (const char* kind : {"Soldier", "Tank", "Soldier"}) send(kind);
+    ASSERT_TRUE(waitUntil([] { return inUse("_lava") > 0; }, 30));
     startLevel(1);
     expectNothingLeft();
 

@@ -1,5 +1,7 @@
 #include "platform/physics/rigid_body.h"
 
+#include <utility>
+
 #include "platform/drawing/draw_list.h"
 #include "platform/engine.h"
 #include "platform/physics/box2d.h"
@@ -28,9 +30,13 @@ float unitInertia(const b2Body& body) {
 
 RigidBody::~RigidBody() {
     physics().remove(*this);
+    dropBody();
+}
+
+void RigidBody::dropBody() {
     if (!body_) return;
     while (b2Fixture* fixture = body_->GetFixtureList()) physics().dropFixture(PhysicsWorld::colliderOf(*fixture));
-    physics().solver().DestroyBody(body_);
+    physics().solver().DestroyBody(std::exchange(body_, nullptr));
 }
 
 b2Body& RigidBody::solverBody() {
@@ -59,10 +65,11 @@ void RigidBody::onEnable() {
     physics().add(*this);
 }
 
+// The solver walks every body it has at each step, switched off or not, so a pooled one would cost it a look for
+// nothing; and a body made afresh starts at rest.
 void RigidBody::onDisable() {
     physics().remove(*this);
-    solverBody().SetEnabled(false);
-    body_->SetAwake(false);  // Clears the velocities and any force still to act.
+    dropBody();
 }
 
 void RigidBody::styleTree(TreeStyle& style) const {

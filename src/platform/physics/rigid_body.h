@@ -44,6 +44,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     b2Body& solverBody();
+    /// Takes the body and its colliders' fixtures out of the solver.
+    void dropBody();
     void applyMass();
 
     // The body comes first, in one line of memory with the object: the steps read the speeds of hundreds of bodies.
