@@ -245,6 +245,9 @@ protected:
             EXPECT_FALSE(card.overlaps(find(offer).worldRect()) || card.overlaps(price)) << offer;
             EXPECT_FALSE(shown->arrow->activeSelf() && price.contains(shown->arrow->worldRect().centre())) << offer;
         }
+        if (isShown("tower_panel/tower_card")) {
+            EXPECT_FALSE(card.overlaps(find("tower_panel/tower_card").worldRect()));
+        }
         if (!shown->shownTarget()) return;
         EXPECT_FALSE(card.overlaps(shown->ring->worldRect()));
         EXPECT_TRUE(Camera::view().contains(shown->ring->position2D()));
