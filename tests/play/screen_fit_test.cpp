@@ -144,6 +144,18 @@ TEST_P(StartingView, AWidenedViewKeepsWithinTheMapsWidth) {
     }
 }
 
+TEST_P(StartingView, APanStopsAtTheMapsSides) {
+    for (int index = 0; index <= Central::last_level; ++index) {
+        startLevel(index);
+        const SpyGlass& glass = *Monitor::Instance->my_spyglass;
+        const float half_view = Camera::view().size().x / 2;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = glass.CheckBoundaries({side * 1000, 0, 0}).x;
+            EXPECT_LE(std::abs(x) + half_view, glass.map_x_size / 2 + 1e-3f) << "level " << index << " side " << side;
+        }
+    }
+}
+
 TEST_P(StartingView, NewMonstersBadgesKeepOffTheIslandsTheDisplayAndEachOther) {
     for (int index = 0; index <= Central::last_level; ++index) {
         startLevel(index);
