@@ -116,8 +116,7 @@ void SpyGlass::widen(float widening) {
     max_y = std::max(0.0f, map_y_size / 2 - std::max(camera_y_, camera.half_height));
     max_x = unwidened_max_x_ - (widening - 1) * screen.orthographicSize * Screen::aspect();
     // The line knows no screen wider than 16:9, and on a wider one would let the view pan past the map's sides.
-    const float inside = map_x_size / 2 - camera.half_height * Screen::aspect();
-    max_x = std::min(max_x, std::max(0.0f, inside));
+    max_x = std::min(max_x, std::max(0.0f, (map_x_size - Camera::view().size().x) / 2));
 }
 
 void SpyGlass::frame() {
