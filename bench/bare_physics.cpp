@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ranges>
-#include <utility>
 #include <vector>
 
 #include "bench.h"
@@ -11,6 +10,20 @@
 #include "platform/physics/physics_world.h"
 
 namespace ombrevale {
+namespace {
+
+// Box2D keeps a body's pending force to itself. An explicit instantiation may name a private member, which makes this
+// the one standard way to read it from the library as it is.
+b2Vec2 b2Body::*forceMember();
+
+template <b2Vec2 b2Body::*Member>
+struct RevealForce {
+    friend b2Vec2 b2Body::*forceMember() { return Member; }
+};
+
+template struct RevealForce<&b2Body::m_force>;
+
+}  // namespace
 
 BarePhysics::BarePhysics() {
     world_.SetAllowSleeping(false);
@@ -93,20 +106,33 @@ void BarePhysics::follow(const b2Body& original, b2Body& twin) {
         twin.SetTransform(original.GetPosition(), original.GetAngle());
     twin.SetLinearVelocity(original.GetLinearVelocity());
     twin.SetAngularVelocity(original.GetAngularVelocity());
+    // The solver clears the forces at the end of each step, so the twin's are gone.
+    const b2Vec2 force = original.*forceMember();
+    if (force != b2Vec2_zero) twin.ApplyForceToCenter(force, true);
 }
 
 double BarePhysics::timeStep() {
-    auto unmatched = std::exchange(twins_, {});
+    ++steps_;
     for (b2Body* body = Engine::current().physics().solver().GetBodyList(); body; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
-        auto known = unmatched.extract(body);
-        if (known && !sameMake(*body, *known.mapped())) {
-            world_.DestroyBody(known.mapped());
-            known = {};
+        auto [entry, made] = twins_.try_emplace(body);
+        Twin& twin = entry->second;
+        if (!made && !sameMake(*body, *twin.body)) {
+            world_.DestroyBody(twin.body);
+            made = true;
         }
-        follow(*body, *(twins_[body] = known ? known.mapped() : makeTwin(*body)));
+        if (made) twin.body = makeTwin(*body);
+        twin.seen = steps_;
+        follow(*body, *twin.body);
     }
-    for (const auto& [gone, twin] : unmatched) world_.DestroyBody(twin);
+    for (auto entry = twins_.begin(); entry != twins_.end();) {
+        if (entry->second.seen == steps_) {
+            ++entry;
+            continue;
+        }
+        world_.DestroyBody(entry->second.body);
+        entry = twins_.erase(entry);
+    }
 
     return secondsOf<ProcessorClock>([this] {
         world_.Step(Time::fixed_step, PhysicsWorld::velocity_iterations, PhysicsWorld::position_iterations);

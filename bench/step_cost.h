@@ -12,7 +12,9 @@ struct StepCost {
     double bare_seconds = 0;
     std::uint64_t allocations = 0;  ///< Of all the engine's steps together.
 
-    /// The two sides take turns step by step, so that both meet the same crowd and the same machine.
+    /// The bare world steps within each of the engine's steps, once the scene has been sent to the solver and just
+    /// before it solves, so that both meet the same bodies on the same machine. Its time and allocations, copying
+    /// included, are then taken off the engine's.
     static StepCost measure(const std::function<void()>& step);
 
     double ratio() const { return own_seconds / bare_seconds; }

@@ -101,6 +101,29 @@ TEST_F(PhysicsTest, AForceAtActivationActsForOneStepAndAReusedBodyStartsAtRest) 
     EXPECT_EQ(body->mass(), -3);
 }
 
+TEST_F(PhysicsTest, ALookBeforeEachSolveFindsTheSceneSentAndNothingSolvedYet) {
+    Object& shot = ball("shot", 26, {});
+    const Ref<RigidBody> body = shot.get<RigidBody>();
+    std::vector<b2Vec2> seen;
+    Engine::current().physics().setBeforeSolve([&] {
+        const b2Body& solved = *Engine::current().physics().solver().GetBodyList();
+        seen.push_back(solved.GetPosition());
+        seen.push_back(solved.GetLinearVelocity());
+    });
+    Time::setScale(2);
+    shot.setPosition(Vec2{3, 1});
+    body->addForce({1000, 0});
+    step();
+    ASSERT_EQ(seen.size(), 4U);  // Two steps in the frame.
+    EXPECT_EQ(seen[0], b2Vec2(3, 1));
+    EXPECT_EQ(seen[1], b2Vec2_zero);
+    EXPECT_GT(seen[3].x, 0);
+
+    Engine::current().physics().setBeforeSolve({});
+    step();
+    EXPECT_EQ(seen.size(), 4U);
+}
+
 TEST_F(PhysicsTest, AFastShotMeetsOnlyTheLayersOfItsRow) {
     ball("hidden", 14, {2, 0});
     Object& monster =

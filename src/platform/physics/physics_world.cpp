@@ -90,6 +90,7 @@ void PhysicsWorld::step() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         if (!idle_[i]) sendShape(*colliders_[i]);
     }
+    if (before_solve_) before_solve_();
     solver_->Step(Time::fixed_step, velocity_iterations, position_iterations);
     for (Moving& moving : bodies_) takePose(moving);
 

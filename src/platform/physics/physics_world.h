@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     void refilter(Collider& collider);
 
     b2World& solver() { return *solver_; }
+    /// Runs at each step once the scene has been sent to the solver, just before it solves: for a tool that wants
+    /// the solver as the step finds it. An empty one ends that.
+    void setBeforeSolve(std::function<void()> look) { before_solve_ = std::move(look); }
     const std::vector<Collider*>& colliders() const { return colliders_; }
     bool layersMeet(int a, int b) const { return b >= 0 && b < Physics::layer_count && (partnersOf(a) >> b & 1) != 0; }
     static Collider& colliderOf(b2Fixture& fixture);
@@ -98,6 +102,7 @@ private:
     std::vector<QueuedContact> delivering_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> solver_;
+    std::function<void()> before_solve_;
 };
 
 }  // namespace ombrevale
