@@ -445,6 +445,45 @@ TEST(SceneMemoryTest, LiveBlocksNeverOverlapAndAFreedOneServesTheNextOfItsSize) 
     for (const auto& [block, size] : blocks) SceneMemory::give(block, size);
 }
 
+#ifndef __SANITIZE_ADDRESS__
+TEST(SceneMemoryTest, OnceEverythingInItIsGivenBackMemoryIsPackedAfreshAndWhatLivesKeepsItsOwn) {
+    // Large enough for a handful of chunks, and of a size that little else in the tests asks for.
+    constexpr std::size_t size = 4000;
+    constexpr std::size_t rounded = 4032;
+    constexpr int count = 3000;
+    const auto takeAll = [] {
+        std::vector<std::byte*> blocks(count);
+        for (std::byte*& block : blocks) block = static_cast<std::byte*>(SceneMemory::take(size));
+        return blocks;
+    };
+    const auto packedPairs = [](const std::vector<std::byte*>& blocks) {
+        int packed = 0;
+        for (std::size_t i = 1; i < blocks.size(); ++i) packed += blocks[i] == blocks[i - 1] + rounded ? 1 : 0;
+        return packed;
+    };
+
+    std::vector<std::byte*> blocks = takeAll();
+    EXPECT_GT(packedPairs(blocks), count / 2);
+    std::byte* const kept = blocks[count / 2];
+    std::memset(kept, 7, size);
+    // Given back out of order, as a scene's parts are, they would otherwise serve the next ones out of order too.
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const std::size_t shuffled = i * 7 % count;
+        if (blocks[shuffled] != kept) SceneMemory::give(blocks[shuffled], size);
+    }
+    SceneMemory::reclaim();
+
+    blocks = takeAll();
+    EXPECT_GT(packedPairs(blocks), count / 2);
+    EXPECT_TRUE(std::none_of(blocks.begin(), blocks.end(),
+                             [kept](std::byte* block) { return block < kept + size && kept < block + size; }));
+    EXPECT_TRUE(std::all_of(kept, kept + size, [](std::byte b) { return b == std::byte{7}; }));
+    for (std::byte* block : blocks) SceneMemory::give(block, size);
+    SceneMemory::give(kept, size);
+    SceneMemory::reclaim();
+}
+#endif
+
 TEST_F(SceneTest, AReferenceToWhatIsGoneStaysEmptyWhenItsMemoryServesAnother) {
     Object& first = build("{}");
     const Ref<Object> old_object = &first;

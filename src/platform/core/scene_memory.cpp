@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -27,10 +29,20 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+/// The first line of each chunk.
+struct Chunk {
+    std::size_t live = 0;  ///< Its blocks that are handed out.
+    Chunk* next_spare = nullptr;
+    bool spare = false;
+};
+
 struct Store {
     std::array<FreeBlock*, largest_block / grain + 1> free{};
+    Chunk* current = nullptr;
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    /// Chunks whose blocks were all given back, taken out of the lists of free blocks to be filled afresh.
+    Chunk* spare = nullptr;
 };
 
 // Never freed: objects may outlive every other static.
@@ -43,14 +55,24 @@ std::size_t sizeClass(std::size_t size) {
     return (size + grain - 1) / grain;
 }
 
-/// A chunk aligned to its own size, as a large page needs.
-std::byte* newChunk() {
+Chunk& chunkOf(const void* block) {
+    return *std::bit_cast<Chunk*>(std::bit_cast<std::uintptr_t>(block) & ~(chunk_size - 1));
+}
+
+/// A chunk aligned to its own size, as a large page needs, and as finding a block's chunk does.
+Chunk* newChunk() {
     void* chunk = std::aligned_alloc(chunk_size, chunk_size);
     if (!chunk) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     madvise(chunk, chunk_size, MADV_HUGEPAGE);  // Only advice: without large pages the packing still helps.
 #endif
-    return static_cast<std::byte*>(chunk);
+    return new (chunk) Chunk;
+}
+
+void fillFrom(Store& all, Chunk* chunk) {
+    all.current = chunk;
+    all.next = std::bit_cast<std::byte*>(chunk) + grain;
+    all.end = std::bit_cast<std::byte*>(chunk) + chunk_size;
 }
 
 }  // namespace
@@ -61,22 +83,53 @@ void* SceneMemory::take(std::size_t size) {
     const std::size_t size_class = sizeClass(size);
     if (FreeBlock* block = all.free[size_class]) {
         all.free[size_class] = block->next;
+        ++chunkOf(block).live;
         return block;
     }
     const std::size_t rounded = size_class * grain;
     if (static_cast<std::size_t>(all.end - all.next) < rounded) {
         // The rest of the old chunk, too small for this block, is left unused.
-        all.next = newChunk();
-        all.end = all.next + chunk_size;
+        Chunk* chunk = all.spare;
+        if (chunk) {
+            all.spare = std::exchange(chunk->next_spare, nullptr);
+            chunk->spare = false;
+        } else {
+            chunk = newChunk();
+        }
+        fillFrom(all, chunk);
     }
+    ++all.current->live;
     return std::exchange(all.next, all.next + rounded);
 }
 
 void SceneMemory::give(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (!packed || size > largest_block) return ::operator delete(block);
+    --chunkOf(block).live;
     FreeBlock*& head = store().free[sizeClass(size)];
     head = new (block) FreeBlock{head};
+}
+
+void SceneMemory::reclaim() {
+    if (!packed) return;
+    Store& all = store();
+    for (FreeBlock*& head : all.free) {
+        FreeBlock** link = &head;
+        while (FreeBlock* block = *link) {
+            Chunk& chunk = chunkOf(block);
+            if (chunk.live > 0) {
+                link = &block->next;
+                continue;
+            }
+            *link = block->next;
+            if (std::exchange(chunk.spare, true)) continue;
+            chunk.next_spare = std::exchange(all.spare, &chunk);
+            if (&chunk == all.current) {
+                all.current = nullptr;
+                all.next = all.end = nullptr;
+            }
+        }
+    }
 }
 
 }  // namespace ombrevale

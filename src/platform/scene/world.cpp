@@ -1,6 +1,7 @@
 #include "platform/scene/world.h"
 
 #include "platform/core/log.h"
+#include "platform/core/scene_memory.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/scene/templates.h"
@@ -47,6 +48,7 @@ bool World::replaceScene(const std::string& name) {
         if (!root->persistent_) destroyLater(*root);
     }
     destroyDoomed();
+    SceneMemory::reclaim();
     scene_name_ = name;
     SceneBuilder builder;
     builder.addChildren(*scene, nullptr);
