@@ -1,4 +1,5 @@
 #include <cstring>
+#include <random>
 
 #include "platform/core/event.h"
 #include "platform/core/scene_memory.h"
@@ -443,6 +444,40 @@ TEST(SceneMemoryTest, LiveBlocksNeverOverlapAndAFreedOneServesTheNextOfItsSize) 
     EXPECT_EQ(blocks[7].first, freed);
 #endif
     for (const auto& [block, size] : blocks) SceneMemory::give(block, size);
+}
+
+TEST(SceneMemoryTest, TakingGivingAndReclaimingAtRandomNeverHandsOutALiveBlock) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<std::size_t> sizes(1, 4200);
+    struct Live {
+        std::byte* block;
+        std::size_t size;
+        std::byte mark;
+    };
+    std::vector<Live> live;
+    const auto giveBack = [&live](std::size_t i) {
+        const Live gone = live[i];
+        EXPECT_TRUE(std::all_of(gone.block, gone.block + gone.size, [&gone](std::byte b) { return b == gone.mark; }))
+            << "a block of " << gone.size << " bytes was handed out twice";
+        SceneMemory::give(gone.block, gone.size);
+        live[i] = live.back();
+        live.pop_back();
+    };
+    for (int round = 0; round < 20000; ++round) {
+        // Waves of taking and of giving back, as scenes fill and empty.
+        const bool filling = round / 2500 % 2 == 0;
+        if (!live.empty() && random() % 4 >= (filling ? 3U : 1U)) {
+            giveBack(random() % live.size());
+        } else {
+            const std::size_t size = sizes(random);
+            const auto mark = static_cast<std::byte>(round % 251);
+            live.push_back({static_cast<std::byte*>(SceneMemory::take(size)), size, mark});
+            std::memset(live.back().block, static_cast<int>(mark), size);
+        }
+        if (round % 997 == 0) SceneMemory::reclaim();
+    }
+    while (!live.empty()) giveBack(live.size() - 1);
+    SceneMemory::reclaim();
 }
 
 #ifndef __SANITIZE_ADDRESS__
