@@ -63,11 +63,7 @@ void TweenRunner::advance() {
         Object* target = tween.ended ? nullptr : tween.target.get();
         // Marked here, a tween whose target is gone leaves the list below without another look at its target. One
         // whose target goes later in the frame is no longer live either, and leaves it in the next.
-        if (!target) {
-            tween.ended = true;
-        } else if (!tween.paused && !guarded("In a tween", [&] { advance(tween, *target); })) {
-            tween.ended = true;
-        }
+        if (!target || (!tween.paused && !guarded("In a tween", [&] { advance(tween, *target); }))) tween.ended = true;
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {

@@ -112,7 +112,8 @@ const FactorRow* findFactorRow(RuneType rune, EffectType effect) {
     const int effect_number = static_cast<int>(effect);
     if (rune_number < 0 || rune_number >= rune_kinds || effect_number < 0 || effect_number >= effect_kinds)
         return nullptr;
-    const int row = factor_row_index[static_cast<std::size_t>(rune_number)][static_cast<std::size_t>(effect_number)];
+    const signed char row =
+        factor_row_index[static_cast<std::size_t>(rune_number)][static_cast<std::size_t>(effect_number)];
     return row < 0 ? nullptr : &factor_rows[row];
 }
 
