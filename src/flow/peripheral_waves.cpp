@@ -5,7 +5,6 @@
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
-#include "flow/util/enum_util.h"
 #include "flow/util/get.h"
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
@@ -143,7 +142,7 @@ Ref<HitMe> Peripheral::makeMonster(const std::string& name, int path, float poin
 
 Ref<HitMe> Peripheral::makeMonster(const std::string& name, int path, Vec3 position, float point_factor,
                                    float xp_factor) {
-    const EnemyType type = EnumUtil::EnumFromString(name, EnemyType::Null);
+    const EnemyType type = enumFromName<EnemyType>(name).value_or(EnemyType::Null);
     if (type == EnemyType::Null) {
         Log::error("Cannot make monster of type Null from " + name + "\n");
         return nullptr;

@@ -1,11 +1,17 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "content/levels/fancy_loader.h"
 #include "content/levels/legacy/json_parser.h"
 #include "content/levels/legacy/loader.h"
 #include "content/levels/legacy/wavelet.h"
 #include "content/levels/level.h"
+#include "content/levels/level_check.h"
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
+#include "monsters/hit_me.h"
 #include "screens/level_list.h"
 #include "stats/unit_stats.h"
 #include "support/game_test.h"
@@ -58,6 +64,42 @@ TEST_F(LevelLoading, WavesAreChosenByTheDifficultyInLowerCase) {
     central().level_list->test_level_mode = true;
     startLevel(1, Difficulty::Insane);
     EXPECT_EQ(moon().Waves.at(0)->points, 2);
+}
+
+TEST_F(LevelLoading, NamesOfMembersCountOnlyAsWrittenAndCheckSaysWhichAreNot) {
+    struct Spelling {
+        const char* env;
+        const char* time;
+        const char* wish;
+        const char* monster;
+    };
+    // Padded names, and the numbers of Forest, Night, MoreXP and Soldier.
+    for (const auto& [env, time, wish, monster] :
+         {Spelling{" Forest", "Night ", " MoreXP", " Soldier"}, Spelling{"1", "3", "2", "5"}}) {
+        writeAsset("levels/millpond.json", fmt::format(R"({{
+            "init_stats": {{"dreams": 90, "health": 7, "env": "{}"}},
+            "wishes": [{{"wishtype": "{}", "count": 2}}],
+            "wave_types": [{{"type": "null", "waves": [{{"points": 4, "time_start": "{}", "wavelets": [
+                {{"interval": 1, "enemies": [{{"name": "Soldier", "c": 2}}, {{"name": "{}", "c": 1}},
+                                            {{"name": "Moth", "c": -1}}]}}]}}]}}]}})",
+                                                       env, wish, time, monster));
+        startLevel(1);
+        EXPECT_EQ(level().env_type, EnvType::Default) << env;
+        EXPECT_TRUE(std::ranges::none_of(moon().wish_dials, [](const std::optional<WishDial>& dial) {
+            return dial && dial->type == WishType::MoreXP && dial->count == 2;
+        })) << wish;
+        EXPECT_EQ(moon().Waves.at(0)->time_name_start, TimeName::Day) << time;
+        EXPECT_FALSE(level().makeMonster(monster, 0, 0, 0)) << monster;
+        EXPECT_TRUE(logged("type Null from " + std::string(monster)));
+
+        checkLevels();
+        for (const std::string& problem :
+             {fmt::format("no environment \"{}\"", env), fmt::format("no wish \"{}\"", wish),
+              fmt::format("no time of day \"{}\"", time), fmt::format("no monster \"{}\"", monster),
+              std::string("\"Moth\" has a negative count"), std::string("not the map's environment")}) {
+            EXPECT_TRUE(takeFault(problem)) << problem;
+        }
+    }
 }
 
 TEST_F(LevelLoading, AFailedReloadIsReportedAndKeepsTheWaves) {

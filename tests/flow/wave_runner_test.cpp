@@ -98,7 +98,7 @@ TEST_F(WaveRunner, MonstersThatCannotBeMadeAreReportedAndBlockNeitherSaveNorVict
     beatWave();
     waitForState(GameState::Won);
     checkLevels();
-    EXPECT_TRUE(takeFault("no monster Dragon") && takeFault("no path 7") && takeFault("no path -2"));
+    EXPECT_TRUE(takeFault("no monster \"Dragon\"") && takeFault("no path 7") && takeFault("no path -2"));
 }
 
 TEST_F(WaveRunner, StartingAWaveAfterTheLastStillLetsTheLevelEnd) {

@@ -6,7 +6,7 @@
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
-#include "flow/util/enum_util.h"
+#include "platform/data/enums.h"
 #include "platform/data/json.h"
 #include "screens/level_list.h"
 #include "stats/unit_stats.h"
@@ -25,8 +25,8 @@ std::shared_ptr<wave> makeWave(const InitWave& written, float time_multiplier) {
         made->add_wavelet(wavelet, false);
     }
 
-    const TimeName start = EnumUtil::EnumFromString(written.time_start, TimeName::Null);
-    const TimeName end = EnumUtil::EnumFromString(written.time_end, TimeName::Null);
+    const TimeName start = enumFromName<TimeName>(written.time_start).value_or(TimeName::Null);
+    const TimeName end = enumFromName<TimeName>(written.time_end).value_or(TimeName::Null);
     if (start == TimeName::Null) {
         made->SetStartTime(TimeName::Day);
     } else if (end == TimeName::Null) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "flow/util/enum_util.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/data/fields.h"
@@ -11,7 +10,7 @@
 namespace ombrevale {
 
 EnvType InitStats::getEnv() const {
-    return EnumUtil::EnumFromString(env, EnvType::Default);
+    return enumFromName<EnvType>(env).value_or(EnvType::Default);
 }
 
 RuneType InitToy::getRuneType() const {
@@ -30,7 +29,7 @@ InitWave::InitWave(TimeName start, TimeName end, float change_percent, int point
       wavelets(std::move(wavelets)) {}
 
 WishType InitWish::getType() const {
-    return EnumUtil::EnumFromString(wishtype, WishType::Null);
+    return enumFromName<WishType>(wishtype).value_or(WishType::Null);
 }
 
 InitLevel InitLevel::read(const std::string& path) {

@@ -23,12 +23,14 @@ public:
     void run(int index) const {
         expect(Scene::exists(level_.sceneName()), "there is no scene " + level_.sceneName());
         expect(definition_.init_stats.health >= 1, "the castle has no health");
+        const std::string& env = definition_.init_stats.env;
+        expect(env.empty() || enumFromName<EnvType>(env), "there is no environment \"" + env + '"');
         expect(definition_.init_stats.getEnv() == map_.environment, "\"env\" is not the map's environment");
         for (const InitToy& toy : definition_.toys) {
             expect(Central::Instance->getToy(toy.name) != nullptr, "there is no tower kind " + toy.name);
         }
         for (const InitWish& wish : definition_.wishes) {
-            expect(enumFromName<WishType>(wish.wishtype).has_value(), "there is no wish " + wish.wishtype);
+            expect(enumFromName<WishType>(wish.wishtype).has_value(), "there is no wish \"" + wish.wishtype + '"');
         }
         for (const auto& offered : LevelStore::getLevelSettings(index)) {
             expect(!definition_.getInitWave(offered->difficulty).empty(),
@@ -44,14 +46,16 @@ public:
 private:
     void checkWave(const InitWave& wave, const std::string& place) const {
         for (const std::string& time : {wave.time_start, wave.time_end}) {
-            expect(time.empty() || enumFromName<TimeName>(time), place + "there is no time of day " + time);
+            expect(time.empty() || enumFromName<TimeName>(time), place + "there is no time of day \"" + time + '"');
         }
         float monsters = 0;
         for (const InitWavelet& wavelet : wave.wavelets) {
             monsters += wavelet.GetMonsterCount();
             for (const InitEnemyCount& group : wavelet.enemies) {
                 const EnemyType kind = enumFromName<EnemyType>(group.name).value_or(EnemyType::Null);
-                expect(kind != EnemyType::Null, place + "there is no monster " + group.name);
+                expect(kind != EnemyType::Null, place + "there is no monster \"" + group.name + '"');
+                // The count of a wave passes over it, but its run time would shrink by it.
+                expect(group.c >= 0, fmt::format("{}\"{}\" has a negative count", place, group.name));
                 expect(group.p >= InitEnemyCount::random_path && group.p < std::ssize(map_.paths),
                        fmt::format("{}the map has no path {}", place, group.p));
             }
