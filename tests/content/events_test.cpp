@@ -61,7 +61,7 @@ protected:
 const std::string pays_on_go = R"("triggers": [{"condition": "Click", "text": "go"}],
                                       "actions": [{"_type": "AddDream", "_number": 1}])";
 
-TEST_F(Events, AKilledConcurrentEventReportsAndRunsOnAndARecurringOneRunsOnceAReport) {
+TEST_F(Events, AKilledConcurrentEventEndsThereAndARecurringOneRunsOnceAReport) {
     struct Listener final : Tracked {
         std::vector<std::string> reported;
     } listener;
@@ -70,13 +70,14 @@ TEST_F(Events, AKilledConcurrentEventReportsAndRunsOnAndARecurringOneRunsOnceARe
     startWith({R"("kill_trigger": {"condition": "Resume"}, )" + pays_on_go, R"("is_recurring": true, )" + pays_on_go,
                R"("is_recurring": true)"});  // It never waits, and must not hang the frame.
     runFor(0.5f);
-    EXPECT_EQ(std::ranges::count(reported, "e0"), 1);  // Killed, and not yet done.
+    EXPECT_EQ(std::ranges::count(reported, "e0"), 1);
     EXPECT_FALSE(EventOverseer::Instance->concurrent_events.front()->is_waiting);
-    for (const float paid : {2.0f, 3.0f, 4.0f}) {  // The killed one pays once too.
+    for (const float paid : {1.0f, 2.0f, 3.0f}) {  // Only the recurring one pays.
         report("go");
         runFor(0.5f);
         EXPECT_EQ(level().dreams, paid);
     }
+    EXPECT_EQ(std::ranges::count(reported, "e0"), 1) << "the killed one reported itself done again";
 }
 
 TEST_F(Events, BlockingActionsTakeTurnsEvenInAPause) {

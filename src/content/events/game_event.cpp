@@ -36,12 +36,13 @@ Routine GameEvent::WaitForStart() {
 
     if (!conditions.empty()) {
         while (!isItsState()) co_await WaitForRealSeconds{check_interval};
-        // An early end only reports: the overseer drops a sequential event on that report, while a
-        // concurrent one, which nothing drops, goes on to wait for its conditions.
+        // An early end is the end, for a concurrent event too, which no overseer drops: one that went on would do
+        // what it was spared and report itself done a second time.
         if (!kill_trigger.isEmpty() && kill_trigger.Check()) {
+            releaseTriggers();
             is_waiting = false;
             onEventComplete(name(), reward);
-            co_await WaitForNextFrame{};
+            co_return;
         }
     }
     for (Trigger* condition : conditions) {

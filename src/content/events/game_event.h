@@ -23,7 +23,7 @@ public:
     std::string my_name;  ///< Reports and saves carry it. Its object's name when the scene gives none.
     std::vector<RegularTrigger> triggers;
     RewardTrigger reward_trigger;  ///< The only condition of a reward event.
-    RegularTrigger kill_trigger;   ///< Met as the event begins, it reports the event done. It hears no reports.
+    RegularTrigger kill_trigger;   ///< Met as the event begins, it ends the event. It hears no reports.
     std::vector<GameAction> actions;
     float time_delay = 0;          ///< Before each action.
     float check_interval = 0.25f;  ///< Between two polls.
