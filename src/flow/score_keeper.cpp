@@ -140,10 +140,10 @@ void ScoreKeeper::onWishChanged(const Wish& wish, bool added, bool /*visible*/, 
     if (wish.type == WishType::Sensible) {
         // The tally remembers the pool in `adjustment`, and counts only its rises.
         const float pool = std::trunc(wish.strength);
-        tally.count += std::max(0, toInt(pool - std::trunc(tally.adjustment)));
+        tally.count = addSaturated(tally.count, std::max(0, toInt(pool - std::trunc(tally.adjustment))));
         tally.adjustment = pool;
     } else if (added) {
-        tally.count += wish.count;
+        tally.count = addSaturated(tally.count, wish.count);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "stats/wishes/inventory.h"
 #include "controls/items/my_wish_button.h"
 #include "flow/moon.h"
+#include "flow/score_keeper.h"
 #include "screens/selection/monitor.h"
 #include "stats/runes/rune.h"
 #include "stats/wishes/variable_stat.h"
@@ -41,6 +42,20 @@ TEST_F(InventoryTest, WishesPoolAndPotionsStackByStrengthAndSurviveASave) {
     EXPECT_EQ(held[0].strength, 3.5f);
     EXPECT_EQ(held[1].count, 3);
     EXPECT_EQ(held[2].strength, 0.25f);
+}
+
+TEST_F(InventoryTest, CountsFromADamagedSaveStopAtTheLargestWholeNumber) {
+    constexpr int most = std::numeric_limits<int>::max();
+    ScoreKeeper::Instance->setPossibleWishes({});
+    Wish saved{WishType::MoreDamage, 1, 0.0f};
+    saved.count = most;
+    inventory().setWishList({saved, saved});
+    inventory().AddWish(WishType::MoreDamage, 1, most);
+
+    EXPECT_EQ(inventory().GetWishCount(WishType::MoreDamage), most);
+    const WishDial* tally = ScoreKeeper::Instance->getPossibleWish(WishType::MoreDamage);
+    ASSERT_NE(tally, nullptr);
+    EXPECT_EQ(tally->count, most);
 }
 
 TEST_F(InventoryTest, AFullInventoryKeepsNothingUntilASlotIsFreed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -24,6 +25,13 @@ int toInt(float value);
 int roundToInt(float value);
 int floorToInt(float value);
 int ceilToInt(float value);
+
+/// A sum of counts that stops at the ends of int, where a plain sum would be undefined (a save can hold any count).
+constexpr int addSaturated(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 constexpr float clamp01(float value) {
     return value < 0 ? 0 : (value > 1 ? 1 : value);

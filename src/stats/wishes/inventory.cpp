@@ -112,7 +112,7 @@ float Inventory::AddWish(WishType type, float strength, int count) {
     std::shared_ptr<Wish> stack;
     if (const Ref<MyWishButton> button = _getWishButton(type, strength)) {
         stack = button->my_wish;
-        stack->count += count;
+        stack->count = addSaturated(stack->count, count);
         button->setCount(stack->count, true);
     } else {
         stack = startStack(type, strength, count);
