@@ -4,6 +4,7 @@
 #include "flow/central.h"
 #include "flow/noisemaker.h"
 #include "flow/score_keeper.h"
+#include "flow/util/get.h"
 #include "platform/core/time.h"
 #include "saves/save_state.h"
 #include "screens/eagle_eyes.h"
@@ -93,7 +94,7 @@ void Peripheral::SetHealth(float amount, bool visual) {
 }
 
 void Peripheral::LoadHealth(const SaveState& saver) {
-    if (saver.health > 0) SetHealth(saver.health, false);
+    if (Get::castleStands(saver.health)) SetHealth(saver.health, false);
 }
 
 bool Peripheral::HaveHero(RuneType type) const {

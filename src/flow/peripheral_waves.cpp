@@ -49,7 +49,7 @@ void Peripheral::update() {
     if (level_state == LState::WaveButton && secondsToNextWave() < 0) offerNextWave();
     if (level_state == LState::WaitingToStartNextWave) countDown();
     if (std::exchange(make_wave, false)) onWaveStart(Moon::Instance->GetCurrentWave());
-    if (health < 1) loseLevel();
+    if (!Get::castleStands(health)) loseLevel();
 }
 
 void Peripheral::followEndedWave() {

@@ -12,6 +12,7 @@
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
+#include "flow/util/get.h"
 #include "screens/selection/monitor.h"
 #include "stats/runes/rune.h"
 #include "stats/skills/skill_master.h"
@@ -34,7 +35,7 @@ Ref<Totems> totemField() {
 
 bool SaveState::isValid() const {
     const Level* level = Central::Instance->getLevel(current_level);
-    return level && health > 0 && (current_wave > 0 || LevelBalancer::isOn() || level->test_mode);
+    return level && Get::castleStands(health) && (current_wave > 0 || LevelBalancer::isOn() || level->test_mode);
 }
 
 void SaveState::resetMidLevelStuff() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "flow/moon.h"
 #include "flow/util/get.h"
@@ -88,7 +89,11 @@ tower_stats tower_stats::DeepClone() const {
 
 tower_stats tower_stats::TrimClone() const {
     tower_stats copy = DeepClone();
-    std::erase_if(copy.skill_stats, [](const skill_stat_group& group) { return !group.TrimClone(); });
+    copy.skill_stats.clear();
+    for (const skill_stat_group& group : skill_stats) {
+        if (std::optional<skill_stat_group> earning = group.TrimClone())
+            copy.skill_stats.push_back(*std::move(earning));
+    }
     return copy;
 }
 

@@ -52,7 +52,7 @@ struct tower_stats {
 
     /// Neither copy carries `special_skill_count` or `wave_time`.
     tower_stats DeepClone() const;
-    /// A copy with only the skills that earned something.
+    /// A copy with only the skills that earned something, each with only the levels that did.
     tower_stats TrimClone() const;
     /// As in "T|I:12|0_35.5_3|1_10_60": the tower, its island, and for each skill its levels' experience and start.
     std::string getConciseString() const;

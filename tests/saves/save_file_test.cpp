@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "flow/central.h"
+#include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "platform/core/strings.h"
 #include "platform/data/json.h"
@@ -178,6 +179,20 @@ TEST_F(SaveFile, TheInMemorySaverNotesOnlyTheIslandsThatChanged) {
     buildToy("airy_tower", "island_1");
     notes.Init(1, 2, 3, 4, 5);
     EXPECT_EQ(notes.islands.size(), at_the_start + 1);
+}
+
+TEST_F(SaveFile, OnlyACastleThatStillStandsIsResumed) {
+    defineLevel("millpond", {waveOf("Soldier", 1), waveOf("Soldier", 1)});
+    boot();
+    for (const auto& [health, state] : {std::pair{"0.5", GameState::LevelList}, {"1.0", GameState::InGame}}) {
+        saver().games[0].Unload();
+        write(fileOf(emptyState(1, 0, 1),
+                     replaceAll(hand_written_state, R"("health":9.0)", "\"health\":" + std::string(health))));
+        selectSlot();
+        runFor(1);
+        EXPECT_EQ(central().state, state) << health;
+    }
+    EXPECT_EQ(level().health, 1);
 }
 
 TEST_F(SaveFile, OddButReadableFilesKeepTheirProgress) {

@@ -117,11 +117,18 @@ TEST_F(SkillValues, DetailVectorsKeepTheirLayout) {
     expectNear(freeze.getStats(), {50, 0.5f, 0.5f, 1.5f, 35, 3});
 }
 
-TEST_F(SkillValues, ABurstKeepsAPositivePeriodAtAnyReloadTime) {
-    const auto rune = runeWith(R::Vexing, ToyType::Normal, {E::RapidFire, E::ReloadTime, E::ReloadTime, E::ReloadTime});
-    ASSERT_LT(rune->stat_sum->getReloadTime(), 0.8f);
-    EXPECT_FLOAT_EQ(rune->getStat(E::RapidFire)->getStats()[3], 12.25f);
-    EXPECT_FLOAT_EQ(skillAt(R::Sensible, E::RapidFire, 1).getStats()[3], 12.25f) << "a reload time of exactly 0.8";
+TEST_F(SkillValues, TheWaitAfterABurstShrinksWithTheReload) {
+    // Three arrows 0.2 s apart, then a wait of 0.91316 s at the plain 1.75 s reload, in proportion at any other.
+    const auto waitAfterBurst = [](const StatBit& skill) { return skill.getStats()[3] - 0.6f; };
+    for (const auto& steps : {std::initializer_list<E>{E::RapidFire},
+                              {E::RapidFire, E::ReloadTime},
+                              {E::RapidFire, E::ReloadTime, E::ReloadTime, E::ReloadTime}}) {
+        const auto rune = runeWith(R::Vexing, ToyType::Normal, steps);
+        const float reload = rune->stat_sum->getReloadTime();
+        EXPECT_NEAR(waitAfterBurst(*rune->getStat(E::RapidFire)), 0.91316f * reload / 1.75f, 1e-4f) << reload;
+    }
+    EXPECT_NEAR(waitAfterBurst(skillAt(R::Sensible, E::RapidFire, 1)), 0.91316f * 0.8f / 1.75f, 1e-4f)
+        << "a reload time of exactly 0.8";
 }
 
 TEST_F(SkillValues, AHitScalesStrengthsButNotTimesAndOnlyImmunityStopsAFinisher) {

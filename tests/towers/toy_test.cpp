@@ -269,7 +269,12 @@ TEST_F(ToyTest, StatisticsSummariseExperienceByLevel) {
     record.addXp(EffectType::Meteor, 4, 10);
     record.addXp(EffectType::Meteor, -1, 10);
     EXPECT_EQ(record.getConciseString(), "T|I:12|0_35.5_3:39|4_10_60");
-    EXPECT_EQ(record.TrimClone().skill_stats.size(), 2U);
+    const tower_stats trimmed = record.TrimClone();
+    ASSERT_EQ(trimmed.skill_stats.size(), 2U);
+    for (const auto& [group, level] : {std::pair{0, 0}, {1, 4}}) {
+        ASSERT_EQ(trimmed.skill_stats[group].skill_stats.size(), 1U) << group;
+        EXPECT_EQ(trimmed.skill_stats[group].skill_stats[0].lvl, level) << group;
+    }
 }
 
 }  // namespace

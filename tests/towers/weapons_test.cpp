@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "flow/sun.h"
 #include "flow/util/get.h"
 #include "flow/zoo.h"
 #include "monsters/abilities/decoy.h"
@@ -11,6 +15,7 @@
 #include "stats/skills/stat_bit.h"
 #include "stats/skills/stat_sum.h"
 #include "support/tower_test.h"
+#include "towers/tower_stats.h"
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/laser.h"
 #include "towers/weapons/lava.h"
@@ -92,6 +97,37 @@ TEST_F(WeaponsTest, AReloadUpgradeShootsFasterAtOnce) {
     const int before = countHits(monster, 10);
     learn(toy, EffectType::ReloadTime, 2);
     EXPECT_GT(countHits(monster, 10), before * 3 / 2);
+}
+
+TEST_F(WeaponsTest, ARapidFireTowerShootsNoLessForAShorterReload) {
+    struct Row {
+        TimeName time;
+        int reload_steps;
+        float reload;
+        int shots;
+    };
+    std::vector<Row> rows;
+    for (const TimeName time : {TimeName::Night, TimeName::Day}) {
+        for (int steps = 0; steps <= 3; ++steps) {
+            enterArena();
+            Sun::Instance->setCurrentDayTime(time);
+            Toy& toy = buildTower("vexing_tower", 4);
+            learn(toy, EffectType::RapidFire);
+            learn(toy, EffectType::ReloadTime, steps);
+            placeDummy(beside(toy, {2, 0}));
+            const int before = toy.my_tower_stats->shots_fired;
+            runFor(30);
+            rows.push_back({time, steps, toy.firearm->reload_time, toy.my_tower_stats->shots_fired - before});
+        }
+    }
+    // By day a reload is shorter, so the rows of both times fall into one order.
+    std::ranges::stable_sort(rows, std::greater{}, &Row::reload);
+    std::string table;
+    for (const Row& row : rows) {
+        table += fmt::format("{} with {} reload upgrades, {:.3f} s: {} shots in 30 s\n", enumName(row.time),
+                             row.reload_steps, row.reload, row.shots);
+    }
+    for (std::size_t row = 1; row < rows.size(); ++row) EXPECT_GE(rows[row].shots, rows[row - 1].shots) << table;
 }
 
 TEST_F(WeaponsTest, AnArrowWhoseMonsterDiesDoesNotChaseItsNextLife) {

@@ -66,8 +66,16 @@ inline constexpr float laser_damage_frequency = 0.1f;
 inline constexpr float laser_damage_factor = 1.0f / 6;
 inline constexpr float lava_damage_frequency = 0.25f;
 inline constexpr float regenerator_repeat_rate = 0.25f;
+/// Between the arrows of a rapid-fire burst.
+inline constexpr float rapid_fire_spacing = 0.2f;
 /// The scale between stored damage and health and the numbers the player sees.
 inline constexpr float damage_scale = 3.5f;
+
+/// The castle stands while its health is at least 1. Below it the level is lost, so a save that holds less is no
+/// game to resume.
+constexpr bool castleStands(float health) {
+    return health >= 1;
+}
 
 constexpr float getDifficultyMult() {
     return 1.25f;

@@ -122,15 +122,23 @@ Details getFear(const Skill& s) {
     return {timer(Duration, 3 * s.value), reach(s.value), strength(Percent, s.value), s.finisherChance()};
 }
 
+/// From the start of one burst to the start of the next: the burst's arrows, then a wait that shrinks with the
+/// reload as a plain tower's wait between shots does, so that a bought reload or daylight never slows the fire.
+/// A Vexing tower's own reload, with none bought and by night, gives a period of about 1.51 s.
+float burstPeriod(float arrows, float reload) {
+    const float plain_reload = StaticStat::getBaseFactor(RuneType::Vexing, EffectType::ReloadTime, false);
+    const float plain_period = (arrows + 1) * 0.3f / (plain_reload - 0.8f) + 0.25f;
+    const float burst = arrows * Get::rapid_fire_spacing;
+    return burst + (plain_period - burst) * reload / plain_reload;
+}
+
 Details getRapidFire(const Skill& s) {
     constexpr float arrows = 3;
-    // Without the floor, a reload time of 0.8 s or less would make the period infinite or negative.
-    const float divisor = std::max(s.reload() - 0.8f, 0.1f);
     return {
         strength(Bullets, arrows),
-        strength(Percent, 0.55f * s.value + 0.35f),                 // Arrow mass.
-        strength(Percent, (0.15f * s.value + 0.275f) * 2.5f),       // Arrow speed.
-        strength(Recharge, (arrows + 1) * 0.3f / divisor + 0.25f),  // Period of a burst.
+        strength(Percent, 0.55f * s.value + 0.35f),            // Arrow mass.
+        strength(Percent, (0.15f * s.value + 0.275f) * 2.5f),  // Arrow speed.
+        strength(Recharge, burstPeriod(arrows, s.reload())),   // Period of a burst.
         s.extraRange(),
         strength(Percent, s.byLevel({0.84f, 1.3f, 1.9f})),  // Damage multiplier.
         s.finisherChance(),

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "flow/util/get.h"
 #include "platform/scene/component.h"
 
 namespace ombrevale {
@@ -19,7 +20,7 @@ public:
     float GetMass() const { return mass; }
 
 private:
-    static constexpr float delta = 0.2f;  ///< Seconds between the arrows of a burst.
+    static constexpr float delta = Get::rapid_fire_spacing;
 
     int arrows = 0;
     int current_arrow = 0;
