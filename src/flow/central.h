@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,9 @@ private:
     Routine MakeLevel();
     void OnLevelWasLoaded();
     void beginLevel();
+    /// Runs one step of a load. A fault in it is named with the level's scene, and abandons the load unless the level
+    /// is in play already.
+    bool loadStep(const std::function<void()>& step);
     void abandonLoad();
 
     int loaded_level = -1;     ///< The level whose scene is up.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/events/event_overseer.h"
 #include "content/levels/level.h"
 #include "controls/spy_glass.h"
@@ -69,17 +71,24 @@ void Central::softClearLevel() {
 
 Routine Central::loadGame(std::string content) {
     levelmakers = restoredBy(content);
-    setLetsMakeLevel();
-    if (needToMakeANewLevel()) {
-        current_lvl = lets_make_level;  // The loading screen picks its picture by it.
-        DynamicLoadingBackground::Instance->InitRandom();
-    }
-    co_await WaitForRealSeconds{DynamicLoadingBackground::Instance->fade_time};
+    float fade_time = 0;
+    const bool faded_in = loadStep([&] {
+        setLetsMakeLevel();
+        if (needToMakeANewLevel()) {
+            current_lvl = lets_make_level;  // The loading screen picks its picture by it.
+            DynamicLoadingBackground::Instance->InitRandom();
+        }
+        fade_time = DynamicLoadingBackground::Instance->fade_time;
+    });
+    if (!faded_in) co_return;
+    co_await WaitForRealSeconds{fade_time};
 
-    softClearLevel();
-    EagleEyes::Instance->PlaceState(GameState::Loading);
-    stopScriptedEvents();
-    levelchange = true;
+    loadStep([this] {
+        softClearLevel();
+        EagleEyes::Instance->PlaceState(GameState::Loading);
+        stopScriptedEvents();
+        levelchange = true;
+    });
 }
 
 void Central::setLetsMakeLevel() {
@@ -112,24 +121,31 @@ void Central::lateUpdate() {
         startRoutine(MakeLevel());
         return;
     }
-    DynamicLoadingBackground::Instance->finishLoading();
-    if (levelmakers == SaveWhen::BeginningOfLevel) {
-        OnLevelWasLoaded();
-    } else if (!game_saver->LoadGame(levelmakers)) {
-        abandonLoad();
-    }
+    loadStep([this] {
+        DynamicLoadingBackground::Instance->finishLoading();
+        if (levelmakers == SaveWhen::BeginningOfLevel) {
+            OnLevelWasLoaded();
+        } else if (!game_saver->LoadGame(levelmakers)) {
+            abandonLoad();
+        }
+    });
 }
 
 Routine Central::MakeLevel() {
-    Peripheral::Instance->stopAllRoutines();
-    stopScriptedEvents();
-    loaded_level = -1;
-    const std::shared_ptr<SceneLoad> load = Scene::load(getLevel(current_lvl)->sceneName());
-    load->allow_activation = false;
-    Zoo::Instance->InitZoo(current_lvl);
+    std::shared_ptr<SceneLoad> load;
+    float min_load_time = 0;
+    const bool started = loadStep([&] {
+        Peripheral::Instance->stopAllRoutines();
+        stopScriptedEvents();
+        loaded_level = -1;
+        load = Scene::load(getLevel(current_lvl)->sceneName());
+        load->allow_activation = false;
+        Zoo::Instance->InitZoo(current_lvl);
+        min_load_time = DynamicLoadingBackground::Instance->min_load_time;
+    });
+    if (!started) co_return;
 
     // In real time: the menus that ask for a level leave the game paused.
-    const float min_load_time = DynamicLoadingBackground::Instance->min_load_time;
     float waited = 0;
     while (!load->done && (load->progress < SceneLoad::ready || waited < min_load_time)) {
         co_await WaitForRealSeconds{poll_interval};
@@ -143,11 +159,13 @@ Routine Central::MakeLevel() {
         co_return;
     }
 
-    loaded_level = current_lvl;
-    DynamicLoadingBackground::Instance->finishLoading();
-    updateCost();
-    EagleEyes::Instance->UpdateToyButtons("blah", ToyType::Null, false);
-    OnLevelWasLoaded();
+    loadStep([this] {
+        loaded_level = current_lvl;
+        DynamicLoadingBackground::Instance->finishLoading();
+        updateCost();
+        EagleEyes::Instance->UpdateToyButtons("blah", ToyType::Null, false);
+        OnLevelWasLoaded();
+    });
 }
 
 void Central::OnLevelWasLoaded() {
@@ -175,10 +193,27 @@ void Central::beginLevel() {
     level.ChangeTime(TimeScale::Normal);
 }
 
+bool Central::loadStep(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& failure) {
+        const Level* level = getLevel(lets_make_level >= 0 ? lets_make_level : current_lvl);
+        Log::fault(fmt::format("Could not load the scene \"{}\": {}", level ? level->sceneName() : "", failure.what()));
+        // A level that came into play goes on, as after any other fault in play; one that did not would never end.
+        if (state != GameState::InGame) abandonLoad();
+        return false;
+    }
+}
+
 void Central::abandonLoad() {
+    // Wiring that failed the load may fail this too, and the way out must still be taken.
     loaded_level = -1;
-    DynamicLoadingBackground::Instance->finishLoading();
-    changeState(game_saver->getCurrentGame() ? GameState::LevelList : GameState::MainMenu, "ToMap");
+    levelchange = false;
+    guarded("Leaving the loading screen", [] { DynamicLoadingBackground::Instance->finishLoading(); });
+    const bool in_a_game = game_saver && game_saver->getCurrentGame();
+    guarded("Leaving the loading screen",
+            [&] { changeState(in_a_game ? GameState::LevelList : GameState::MainMenu, "ToMap"); });
 }
 
 }  // namespace ombrevale

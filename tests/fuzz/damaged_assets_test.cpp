@@ -1,6 +1,9 @@
+#include <tuple>
+
 #include "content/levels/legacy/loader.h"
 #include "content/levels/level_check.h"
 #include "content/maps/map_rules.h"
+#include "devtools/level_run.h"
 #include "flow/central.h"
 #include "fuzz/fuzz_test.h"
 #include "platform/core/log.h"
@@ -137,6 +140,39 @@ TEST_F(DamagedAssets, OldLinesAreReadAsFarAsTheyGo) {
     };
     fuzz(
         10, [](Mutator& mutator) { return mutator.damageLines(old_init_file); }, read);
+}
+
+TEST_F(DamagedAssets, ALoadThatMeetsAFaultEndsAndNamesTheScene) {
+    // Each of these once left every level on its loading screen. A fault before the level comes into play abandons
+    // the load; one after it leaves the level to play on, as any fault in play does.
+    const std::string scene = "scenes/main.json";
+    const std::string wired = soundAsset(scene);
+    const std::tuple<std::string, std::string, GameState> cuts[] = {
+        {R"("Camera": {"Persistent": {}, "Camera": {"background": "#1d1838"}})", R"("Camera": {"Persistent": {}})",
+         GameState::LevelList},
+        {R"("Sun": {"Sun": {}})", R"("Sun": {})", GameState::LevelList},
+        {R"("ScoreKeeper": {"ScoreKeeper": {"won_visual": "won_rays", "new_level_score_text": "won_score/text"}})",
+         R"("ScoreKeeper": {})", GameState::InGame},
+        {R"("my_inventory": "Inventory")", R"("my_inventory": null)", GameState::LevelList},
+    };
+    for (const auto& [sound, damaged, outcome] : cuts) {
+        const std::string text = replaceAll(wired, sound, damaged);
+        ASSERT_NE(text, wired) << sound;
+        attempt(text, [&](const std::string& input) {
+            writeAsset(scene, input);
+            boot();
+            // Some of them fault already in the slot's own restore, which leaves the level list up all the same.
+            guarded("Opening the game", [&] { LevelRun(*engine).openPremadeGame(level_index); });
+            central().setCurrentLevel(level_index);
+            central().changeState(GameState::Loading, "NewLevel");
+            std::ignore = awaitLoad();
+            EXPECT_EQ(central().state, outcome) << damaged;
+            EXPECT_TRUE(takeFault(R"(Could not load the scene "twin_brooks_scene": an empty reference to )"))
+                << damaged;
+            std::ignore = takeFault("");
+            writeAsset(scene, wired);
+        });
+    }
 }
 
 }  // namespace

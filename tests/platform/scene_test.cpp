@@ -264,7 +264,7 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsCallbackOrRoutine) {
     step();
     EXPECT_EQ(takeJournal(), "a.real a.late");
     EXPECT_TRUE(takeFault("Probe on \"a\": boom"));
-    EXPECT_TRUE(takeFault("empty reference"));
+    EXPECT_TRUE(takeFault("Probe on \"a\": an empty reference to Probe was used"));
 }
 
 TEST_F(SceneTest, EventsCallASnapshotAndForgetDeadSubscribers) {

@@ -1,6 +1,7 @@
 #include "platform/core/ref.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace ombrevale {
@@ -41,8 +42,11 @@ void Tracked::expire() {
     if (++slots().generations[lifetime_.slot_] != 0) slots().vacant.push_back(lifetime_.slot_);
 }
 
-void throwEmptyReference() {
-    throw std::logic_error("an empty reference was used");
+void throwEmptyReference(std::string_view target) {
+    constexpr std::string_view ours = "ombrevale::";
+    std::string name(target);
+    for (auto at = name.find(ours); at != std::string::npos; at = name.find(ours, at)) name.erase(at, ours.size());
+    throw std::logic_error("an empty reference to " + name + " was used");
 }
 
 }  // namespace ombrevale

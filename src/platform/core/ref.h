@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace ombrevale {
 
@@ -42,7 +43,17 @@ private:
     Lifetime lifetime_;
 };
 
-[[noreturn]] void throwEmptyReference();
+/// Says what kind of target the reference lacked, so that the fault can be traced to the data that left it out.
+[[noreturn]] void throwEmptyReference(std::string_view target);
+
+/// The name of `T` as the compiler spells it in this function's own name, since `T` may be incomplete where a
+/// reference to it is used.
+template <class T>
+constexpr std::string_view targetName() {
+    constexpr std::string_view whole = __PRETTY_FUNCTION__;
+    constexpr std::string_view after = whole.substr(whole.find("T = ") + 4);
+    return after.substr(0, after.find_first_of(";]"));
+}
 
 /// A checked reference: it reads as empty once its target is destroyed, and using an empty one throws.
 ///
@@ -69,7 +80,7 @@ public:
     operator T*() const { return get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!lifetime_.alive()) throwEmptyReference();
+        if (!lifetime_.alive()) throwEmptyReference(targetName<T>());
         return target_;
     }
 
