@@ -1,5 +1,6 @@
 #include "app/check.h"
 
+#include "app/first_scene_check.h"
 #include "content/catalogues/catalogue_check.h"
 #include "content/events/event_check.h"
 #include "content/levels/level_check.h"
@@ -12,7 +13,7 @@ namespace ombrevale {
 namespace {
 
 constexpr void (*checks[])() = {
-    Terms::check, checkCatalogues, checkMaps, checkScenesAndTemplates, checkLevels, checkEvents,
+    Terms::check, checkCatalogues, checkMaps, checkFirstScene, checkScenesAndTemplates, checkLevels, checkEvents,
 };
 
 }  // namespace

@@ -52,16 +52,21 @@ void registerControls(ComponentRegistry& registry) {
     registry.add<Floaty>();
     registry.add<Stat_Change_Floaty>();
     registry.add<HitMeStatusBar>();
-    registry.add<FitToText>();
+    registry.add<FitToText>().needs<&FitToText::text>("text");
     registry.add<KeepOnScreen>();
 
     registry.add<Enemy_Button>();
-    registry.add<EnemyDescriptionDriver>();
+    registry.add<EnemyDescriptionDriver>()
+        .needs<&EnemyDescriptionDriver::panel>("panel")
+        .needs<&EnemyDescriptionDriver::label>("label");
     registry.add<EnemyDescriptionLabel>();
     registry.add<EnemyDescriptionGroup>();
 
-    registry.add<MyWishButton>().operation("OnClick", &MyWishButton::OnClick);
+    registry.add<MyWishButton>()
+        .operation("OnClick", &MyWishButton::OnClick)
+        .needs<&MyWishButton::my_button>("my_button");
     registry.add<MySpecialButton>()
+        .needs<&MySpecialButton::my_button>("my_button")
         .operation("OnClick", &MySpecialButton::OnClick)
         .operation("DoStuff", &MySpecialButton::DoStuff);
     registry.add<MySelectedSkillButton>()
@@ -75,14 +80,25 @@ void registerControls(ComponentRegistry& registry) {
     registry.add<Toy_Button_Driver>()
         .operation("toggleInfo", &Toy_Button_Driver::toggleInfo)
         .operation("toggleDrillDown", &Toy_Button_Driver::toggleDrillDown);
-    registry.add<InGame_Toy_Button_Driver>().operation("toggleInfo", &InGame_Toy_Button_Driver::toggleInfo);
+    registry.add<InGame_Toy_Button_Driver>()
+        .operation("toggleInfo", &InGame_Toy_Button_Driver::toggleInfo)
+        .needs<&InGame_Toy_Button_Driver::xp_bar>("xp_bar")
+        .needs<&InGame_Toy_Button_Driver::ammo_bar>("ammo_bar");
     registry.add<LevelList_Toy_Button_Driver>();
     registry.add<Mini_Toy_Button_Driver>();
 
     registry.add<Island_Floating_Button_Driver>()
         .operation("buildSelectedTower", &Island_Floating_Button_Driver::buildSelectedTower)
-        .operation("OnEnabled", &Island_Floating_Button_Driver::OnEnabled);
-    registry.add<Mobile_Toy_Button>().operation("OnMyOwnClick", &Mobile_Toy_Button::OnMyOwnClick);
+        .operation("OnEnabled", &Island_Floating_Button_Driver::OnEnabled)
+        .needs<&Island_Floating_Button_Driver::selected_button_image>("selected_button_image")
+        .needs<&Island_Floating_Button_Driver::selected_island_image>("selected_island_image")
+        .needs<&Island_Floating_Button_Driver::selected_tower_button>("selected_tower_button")
+        .needs<&Island_Floating_Button_Driver::description_group>("description_group")
+        .needs<&Island_Floating_Button_Driver::description_bg>("description_bg")
+        .needs<&Island_Floating_Button_Driver::description_text>("description_text");
+    registry.add<Mobile_Toy_Button>()
+        .operation("OnMyOwnClick", &Mobile_Toy_Button::OnMyOwnClick)
+        .needs<&Mobile_Toy_Button::driver>("driver");
     registry.add<MyDraggableButton>().operation("OnEnabled", &MyDraggableButton::InitMe);
 }
 

@@ -18,10 +18,12 @@
 namespace ombrevale {
 
 void registerFlow(ComponentRegistry& registry) {
-    registry.add<Central>();
+    registry.add<Central>().needs<&Central::level_list>("level_list").needs<&Central::game_saver>("game_saver");
     registry.add<Moon>();
     registry.add<Noisemaker>();
-    registry.add<Peripheral>();
+    registry.add<Peripheral>()
+        .needs<&Peripheral::my_inventory>("my_inventory")
+        .needs<&Peripheral::my_skillmaster>("my_skillmaster");
     registry.add<ScoreKeeper>();
     registry.add<Sun>();
     registry.add<Persistent>();

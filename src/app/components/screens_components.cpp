@@ -52,7 +52,7 @@ void registerButtons(ComponentRegistry& registry) {
     registry.add<SoundButtons>().operation("updateButtons", &SoundButtons::updateButtons);
     registry.add<EnableButton>();
     registry.add<ClearBackground>();
-    registry.add<Slow_Button>();
+    registry.add<Slow_Button>().needs<&Slow_Button::pop_up>("pop_up");
     registry.add<Button_Timer>();
     registry.add<Button_Event>().operation("OnClick", &Button_Event::OnClick);
     registry.add<MySaveGameButton>()
@@ -64,14 +64,23 @@ void registerButtons(ComponentRegistry& registry) {
 }  // namespace
 
 void registerScreens(ComponentRegistry& registry) {
-    registry.add<EagleEyes>().operation("toggleReportBugIU", &EagleEyes::toggleReportBugIU);
+    registry.add<EagleEyes>()
+        .operation("toggleReportBugIU", &EagleEyes::toggleReportBugIU)
+        .needs<&EagleEyes::canvas>("canvas")
+        .needs<&EagleEyes::global_rune_panel>("global_rune_panel")
+        .needs<&EagleEyes::floating_tower_scroll_driver>("floating_tower_scroll_driver")
+        .needs<&EagleEyes::events>("events")
+        .needs<&EagleEyes::ui_events>("ui_events");
     registry.add<LevelList>()
+        .needs<&LevelList::level_panel>("level_panel")
         .operation("toggleNoXpReq", &LevelList::toggleNoXpReq)
         .operation("toggleTestMode", &LevelList::toggleTestMode);
     registry.add<SetLevelPanel>();
     registry.add<SetLanguage>();
     registry.add<Settings_Panel>();
-    registry.add<DynamicLoadingBackground>();
+    registry.add<DynamicLoadingBackground>()
+        .needs<&DynamicLoadingBackground::parent>("parent")
+        .needs<&DynamicLoadingBackground::image>("image");
     registry.add<TimeOfDayIndicator>();
     registry.add<DeveloperOnly>();
     registry.add<DisplayWhatever>();

@@ -18,7 +18,11 @@ namespace {
 
 template <class Offer>
 auto addOffer(ComponentRegistry& registry) {
-    return registry.add<Offer>().operation("showAd", &Offer::showAd).operation("closePanel", &Offer::closePanel);
+    return registry.add<Offer>()
+        .operation("showAd", &Offer::showAd)
+        .operation("closePanel", &Offer::closePanel)
+        .template needs<&Offer::panel>("panel")
+        .template needs<&Offer::button>("button");
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ void registerServices(ComponentRegistry& registry) {
     registry.add<FlurryManager>();
 
     registry.add<AdButtonController>();
-    registry.add<AdManager>();
+    registry.add<AdManager>().needs<&AdManager::ButtonController>("ButtonController");
     addOffer<BetweenLevelsPointsRewardAd>(registry).operation("onButtonClick",
                                                               &BetweenLevelsPointsRewardAd::onButtonClick);
     addOffer<InGameLowHPRewardAd>(registry).operation("onLowHPButtonClick", &InGameLowHPRewardAd::onLowHPButtonClick);

@@ -26,7 +26,7 @@ void registerSkills(ComponentRegistry& registry) {
     registry.add<SpecialSkill>();
     registry.add<AirAttack>();
     registry.add<Architect>();
-    registry.add<DrawLine>();
+    registry.add<DrawLine>().needs<&DrawLine::line>("line");
     registry.add<EffectCloud>();
     registry.add<TeleportCloud>();
     registry.add<TinyCloud>();

@@ -33,7 +33,7 @@ void registerVisuals(ComponentRegistry& registry) {
     registry.add<MyLabel>();
     registry.add<MyText>();
     registry.add<Meter>();
-    registry.add<Text_Event_Listener>();
+    registry.add<Text_Event_Listener>().needs<&Text_Event_Listener::text>("text");
     registry.add<GenericPanel>();
     registry.add<List_Panel>();
 

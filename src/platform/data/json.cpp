@@ -138,6 +138,17 @@ std::string Json::place() const {
     return file_ ? fmt::format("{}:{}", *file_, line_) : "(made by the game)";
 }
 
+std::string Json::placeWithin() const {
+    if (file_) return place();
+    for (const Json& item : items_) {
+        if (std::string found = item.placeWithin(); found != place()) return found;
+    }
+    for (const Member& member : members_) {
+        if (std::string found = member.value.placeWithin(); found != place()) return found;
+    }
+    return place();
+}
+
 void Json::fail(std::string_view problem) const {
     throw DataError(fmt::format("{}: {}", place(), problem));
 }

@@ -70,6 +70,8 @@ public:
 
     /// "file:line", for messages.
     std::string place() const;
+    /// Its own place, or else the first place of a value within it: an object that templates merged has none.
+    std::string placeWithin() const;
     [[noreturn]] void fail(std::string_view problem) const;
 
 private:

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/data/fields.h"
 #include "platform/scene/action.h"
@@ -24,6 +26,8 @@ struct ComponentType {
     Component* (*findOn)(const Object&) = nullptr;
     void (*readField)(Component&, const Json::Member&, const ReadRules&) = nullptr;
     std::map<std::string, Operation, std::less<>> operations;
+    /// The references that it cannot do without, by field name, each with a test of whether it is set.
+    std::vector<std::pair<std::string, bool (*)(const Component&)>> needed;
 };
 
 /// The class's name without its namespace.
@@ -49,6 +53,14 @@ public:
         template <class Owner, class Result, class... Argument>
         Entry& operation(const char* name, Result (Owner::*method)(Argument...) const) {
             return bind<Argument...>(name, method);
+        }
+
+        /// Names a reference that the class uses without asking, so that `check` refuses data that leaves it empty.
+        template <auto Member>
+        Entry& needs(const char* field) {
+            type_.needed.emplace_back(
+                field, [](const Component& component) { return static_cast<const T&>(component).*Member != nullptr; });
+            return *this;
         }
 
     private:

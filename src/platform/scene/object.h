@@ -64,6 +64,8 @@ public:
     void destroy();
     /// Lets its tree survive scene loads.
     void keepAcrossScenes();
+    /// Whether it survives the next scene load: so does a root that is kept, and all below it.
+    bool keptAcrossScenes() const { return parent_ ? parent_->keptAcrossScenes() : persistent_; }
 
     Ref<Object> parent() const { return parent_; }
     /// Appends it to the parent's children, or to the scene's roots for none.

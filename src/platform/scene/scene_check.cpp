@@ -1,9 +1,12 @@
 #include "platform/scene/scene_check.h"
 
+#include <fmt/format.h>
+
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/data/resources.h"
 #include "platform/engine.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
@@ -23,19 +26,52 @@ void checkSounds(const Object& root, const std::string& name) {
     }
 }
 
+/// Where the data that built an object wrote a component's field, or else the component, or else the object.
+std::string placeOf(const Json& node, std::string_view component, std::string_view field) {
+    const Json* written = node.isObject() ? node.find(component) : nullptr;
+    const Json* value = written && written->isObject() ? written->find(field) : nullptr;
+    return (value ? *value : written ? *written : node).placeWithin();
+}
+
+/// Each reference that a component needs and that its data leaves empty, below an object built from `node`.
+void checkNeeds(const Object& object, const Json& node) {
+    for (const auto& [name, type] : Engine::current().registry().types()) {
+        const Component* component = type.needed.empty() ? nullptr : type.findOn(object);
+        if (!component) continue;
+        for (const auto& [field, is_set] : type.needed) {
+            if (is_set(*component)) continue;
+            Log::fault(fmt::format("{}: {}.{} on \"{}\" refers to nothing, and the game cannot do without it",
+                                   placeOf(node, name, field), name, field, object.path()));
+        }
+    }
+    const Json* children = node.isObject() ? node.find("children") : nullptr;
+    for (const Object* child : object.childList()) {
+        // A child that code made, or whose key reached it through a path, is checked against its parent's place.
+        const Json* child_node = children && children->isObject() ? children->find(child->name) : nullptr;
+        checkNeeds(*child, child_node ? *child_node : node);
+    }
+}
+
 void buildAside(const Json& node, const std::string& name) {
     SceneBuilder builder;
     Object& root = builder.add(node, name.substr(name.rfind('/') + 1), nullptr);
     root.destroy();
     builder.finish(false);
     checkSounds(root, name);
+    checkNeeds(root, node);
     Engine::current().world().endFrame();
 }
 
 }  // namespace
 
 void checkScenesAndTemplates() {
-    for (const Object* root : Scene::roots()) checkSounds(*root, root->name);
+    const Json& running = Templates::scene(Scene::currentName());
+    const Json* roots = running.find("children");
+    for (const Object* root : Scene::roots()) {
+        checkSounds(*root, root->name);
+        const Json* node = roots ? roots->find(root->name) : nullptr;
+        checkNeeds(*root, node ? *node : running);
+    }
     for (const std::string& name : namesIn("scenes")) {
         if (name != Scene::currentName()) guarded("Bad scene", [&] { buildAside(Templates::scene(name), name); });
     }
