@@ -54,12 +54,16 @@ public:
     /// Copies the premade games from the resources into the save folder.
     bool DumpPremadeSaveGames() const;
     bool CopyPremadeSaveGame(int id, const std::string& preload);
+    /// The names of the slots, then those of the premade games: the files of the save folder are named after them.
+    std::vector<std::string> saveNames() const;
 
 private:
     void onEnable() override;
     ombrevale::SaveGame* getGame(int id);
     Ref<MySaveGameButton> getButton(int id) const;
     bool isWorthSaving(SaveWhen type);
+    /// A slot whose name could reach outside the save folder, or share a file with another, gets no file at all.
+    void refuseBadNames();
 
     int selected_game_to_delete = no_slot;
 

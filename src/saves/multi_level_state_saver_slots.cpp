@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "controls/buttons/my_save_game_button.h"
@@ -9,6 +11,7 @@
 #include "platform/system/files.h"
 #include "platform/widgets/text.h"
 #include "saves/multi_level_state_saver.h"
+#include "saves/save_names.h"
 #include "saves/save_state.h"
 #include "screens/eagle_eyes.h"
 #include "screens/level_list.h"
@@ -23,6 +26,7 @@ std::string premadeFile(const std::string& name) {
 
 /// Answers why it could not, or nothing.
 std::optional<std::string> copyToSaveFolder(const std::string& name, const std::vector<SaveGame>& slots) {
+    if (!isPlainFileName(name)) return "it is no plain file name";
     if (std::ranges::any_of(slots, [&](const SaveGame& slot) { return slot.summary.name == name; }))
         return "a save slot has that name";
     const std::optional<std::string> text = Resources::text("Preload/" + name);
@@ -38,7 +42,25 @@ std::optional<std::string> copyToSaveFolder(const std::string& name, const std::
 void MultiLevelStateSaver::onEnable() {
     *Get::savegame_location = *Get::preloadgame_location = Files::dataFolder() + "/";
     for (ombrevale::SaveGame& game : games) game.summary.savegame_version = savegame_version;
+    refuseBadNames();
     DumpPremadeSaveGames();
+}
+
+std::vector<std::string> MultiLevelStateSaver::saveNames() const {
+    std::vector<std::string> names;
+    for (const ombrevale::SaveGame& game : games) names.push_back(game.summary.name);
+    names.insert(names.end(), preloaded_games.begin(), preloaded_games.end());
+    return names;
+}
+
+void MultiLevelStateSaver::refuseBadNames() {
+    const std::vector<std::optional<std::string>> problems = saveNameProblems(saveNames());
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        if (!problems[i]) continue;
+        Log::fault(fmt::format("MultiLevelStateSaver on \"{}\": {}", object().path(), *problems[i]));
+        // A premade game that is no plain file name is never written, and one that repeats is written over itself.
+        if (i < games.size()) games[i].refuseFile();
+    }
 }
 
 SaveGame* MultiLevelStateSaver::getGame(int id) {
@@ -128,7 +150,9 @@ bool MultiLevelStateSaver::DumpPremadeSaveGames() const {
 
 bool MultiLevelStateSaver::CopyPremadeSaveGame(int id, const std::string& preload) {
     ombrevale::SaveGame* game = getGame(id);
-    if (!game || !Files::exists(premadeFile(preload)) || !game->ReloadFile(premadeFile(preload))) return false;
+    if (!game || !isPlainFileName(preload) || !Files::exists(premadeFile(preload)) ||
+        !game->ReloadFile(premadeFile(preload)))
+        return false;
     InitButton(id);
     return true;
 }

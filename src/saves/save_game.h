@@ -77,6 +77,8 @@ public:
     bool ForceGame(const std::string& raw_text);
     const std::string& getRawText() const { return rawText; }
     void Unload();
+    /// For a slot whose name is no file name of its own: it plays on, but its file is never read, written or deleted.
+    void refuseFile() { file_refused_ = true; }
 
 private:
     std::shared_ptr<SaveState> latestWithLevel() const;
@@ -90,6 +92,7 @@ private:
     std::string rawText;
     bool is_loaded_ = false;
     bool foreign_file_ = false;  ///< The file could be neither read nor moved aside, so it must not be written over.
+    bool file_refused_ = false;
 
     DESCRIBE_FIELDS(SaveGame, (), summary)
 };

@@ -11,13 +11,14 @@
 namespace ombrevale {
 
 bool SaveGame::SaveFile() {
+    if (file_refused_) return false;
     if (foreign_file_) moveFileAside();
     return !foreign_file_ && root().Save(summary.getFileName());
 }
 
 bool SaveGame::LoadFile() {
     if (is_loaded_) return true;
-    if (!Files::exists(summary.getFileName())) return false;
+    if (file_refused_ || !Files::exists(summary.getFileName())) return false;
     if (read(summary.getFileName())) {
         foreign_file_ = false;
         return true;
@@ -37,11 +38,15 @@ bool SaveGame::read(const std::string& path) {
 }
 
 void SaveGame::moveFileAside() {
+    // Bounded: a path that the file system reads otherwise than it is written may find every name taken.
+    constexpr int most_set_aside = 1000;
     const std::string file = summary.getFileName();
     std::string aside;
-    for (int number = 1; aside.empty() || Files::exists(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", file, number);
-    foreign_file_ = Files::exists(file) && !Files::rename(file, aside);
+    for (int number = 1; aside.empty() && number <= most_set_aside; ++number) {
+        const std::string free = fmt::format("{}.unreadable-{}", file, number);
+        if (!Files::exists(free)) aside = free;
+    }
+    foreign_file_ = Files::exists(file) && (aside.empty() || !Files::rename(file, aside));
 }
 
 bool SaveGame::LoadSaveGameObject(const SaveGameObject& root) {
@@ -60,7 +65,7 @@ void SaveGame::CheckFile() {
 }
 
 bool SaveGame::DeleteFile() {
-    const bool deleted = Files::exists(summary.getFileName()) && Files::remove(summary.getFileName());
+    const bool deleted = !file_refused_ && Files::exists(summary.getFileName()) && Files::remove(summary.getFileName());
     if (deleted) Unload();
     description = Terms::get("(Load) New Game");
     return deleted;
@@ -78,7 +83,7 @@ bool SaveGame::ReloadFile(const std::string& copy_from) {
 
 bool SaveGame::ForceGame(const std::string& raw_text) {
     rawText = raw_text;
-    if (SaveGameObject::SaveRaw(summary.getFileName(), raw_text)) return true;
+    if (!file_refused_ && SaveGameObject::SaveRaw(summary.getFileName(), raw_text)) return true;
     Log::error("Could not save raw file into " + summary.getFileName() + ": the write failed\n");
     return false;
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "app/folders.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
@@ -223,6 +224,38 @@ TEST_F(SaveFile, TheNameInsideAFileIsNeverUsedAsAPath) {
     EXPECT_TRUE(saver().DeleteSaveGame(0));
     EXPECT_EQ(scoreOnDisk(), 0);
     EXPECT_EQ(contents("slot1.json"), neighbour);
+}
+
+TEST_F(SaveFile, NamesFromTheSceneAreRefusedUnlessTheyAreFileNamesOfTheirOwn) {
+    const std::string scene = Files::read(defaultOptions().assets_folder + "/scenes/main.json").value();
+    // Beside the data folder, where a name that climbs out of it would write.
+    const std::string beside = std::filesystem::path(options.data_folder).filename().string() + "-escaped";
+    const std::string outside = options.data_folder + "/../" + beside + ".json";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("name": "slot0")", R"("name": "../)" + beside + '"'},
+        {R"("name": "slot0")", R"("name": "\u0000slot0")"},
+        {R"("name": "slot0")", R"("name": "SLOT1")"},
+        {R"("level_0", )", R"("../)" + beside + R"(", )"},
+    };
+    for (const auto& [sound, damaged] : cases) {
+        stopEngine();
+        std::filesystem::remove_all(options.data_folder);
+        std::filesystem::create_directories(options.data_folder);
+        writeAsset("scenes/main.json", replaceAll(scene, sound, damaged));
+        boot();
+        EXPECT_TRUE(takeFault(R"(MultiLevelStateSaver on "Managers/Saves": the save name )")) << damaged;
+        selectSlot(0);
+        saveScore(7);
+        selectSlot(1);
+        saveScore(8);
+        EXPECT_FALSE(std::filesystem::exists(outside)) << damaged;
+        std::filesystem::remove(outside);
+        if (damaged.ends_with("SLOT1\"")) {
+            EXPECT_FALSE(Files::exists(path("slot1.json"))) << "the later of two slots of one name has no file";
+        } else {
+            EXPECT_EQ(SaveGameObject::read(path("slot1.json")).persistent->total_score, 8) << damaged;
+        }
+    }
 }
 
 TEST_F(SaveFile, WinningOneLevelThreeWaysUnlocksOnlyTheNext) {
