@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "controls/controls_test.h"
 #include "devtools/replay/csv_parser.h"
 #include "devtools/replay/fake_run_loader.h"
@@ -163,6 +165,23 @@ TEST_F(Replays, RowsAreReadAsFarAsTheyGoAndOrderedByClockOrDate) {
     EXPECT_EQ(recording().GetAt(0)->toString(), "SellTower | a | b | 1.5 | 0 | 0 | False");
     EXPECT_EQ(recording().GetAt(1)->eventtype, PlayerEvent::Null);
     EXPECT_EQ(recording().GetAt(-1), nullptr);
+    EXPECT_EQ(recording().unreadable(), R"(line 2 holds "x" as its metric_2, which is no number)");
+    // A number that cannot be read is named by the line where its row begins, past a field that spans lines.
+    loadRows("XP,\"one\ntwo\",,1\nXP,,,nan\nXP,,,1e999\n");
+    EXPECT_EQ(recording().unreadable(), R"(line 4 holds "nan" as its metric_1, which is no number)");
+    EXPECT_EQ(simulator().objection(0), recording().unreadable());
+
+    // Many rows, with ties that keep the file's order.
+    constexpr int many = 5000;
+    std::string rows;
+    std::vector<int> order(many);
+    for (int i = 0; i < many; ++i) rows += fmt::format("XP,,{},,,{}\n", i, 1 + i * 7 % 4);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [](int i) { return 1 + i * 7 % 4; });
+    loadRows(rows);
+    ASSERT_EQ(recording().NumRows(), many);
+    EXPECT_FALSE(recording().unreadable());
+    for (int i = 0; i < many; ++i) ASSERT_EQ(recording().GetAt(i)->attribute_2, std::to_string(order[i])) << i;
 }
 
 TEST_F(Replays, APlayThroughEndsWhereTheNextGameIsLoaded) {

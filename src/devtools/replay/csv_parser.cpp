@@ -24,6 +24,7 @@ public:
     }
 
     void endLine() {
+        ++line_;
         if (state_ == State::QuotedValue) {
             value_ += "\r\n";
             return;
@@ -38,6 +39,8 @@ public:
         return std::move(rows_);
     }
 
+    std::vector<int> firstLines() { return std::move(first_lines_); }
+
 private:
     enum class State { LineStart, ValueStart, Value, QuotedValue, Quote };
 
@@ -48,6 +51,7 @@ private:
 
     void endRow() {
         rows_.push_back(std::exchange(row_, {}));
+        first_lines_.push_back(std::exchange(row_line_, line_));
         state_ = State::LineStart;
     }
 
@@ -55,11 +59,19 @@ private:
     std::string value_;
     Row row_;
     std::vector<Row> rows_;
+    int line_ = 1;      ///< The line being read.
+    int row_line_ = 1;  ///< Where the row being read began.
+    std::vector<int> first_lines_;
 };
 
 }  // namespace
 
 std::vector<Row> Parse(std::string_view text) {
+    std::vector<int> first_lines;
+    return Parse(text, first_lines);
+}
+
+std::vector<Row> Parse(std::string_view text, std::vector<int>& first_lines) {
     ParserContext context;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
@@ -69,7 +81,9 @@ std::vector<Row> Parse(std::string_view text) {
         if (text.starts_with('\r')) text.remove_prefix(1);
         if (text.starts_with('\n')) text.remove_prefix(1);
     }
-    return context.finish();
+    std::vector<Row> rows = context.finish();
+    first_lines = context.firstLines();
+    return rows;
 }
 
 }  // namespace ombrevale::CsvParser2

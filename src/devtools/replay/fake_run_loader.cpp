@@ -1,5 +1,7 @@
 #include "devtools/replay/fake_run_loader.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "devtools/replay/csv_parser.h"
@@ -29,10 +31,23 @@ Rows pickPlayThrough(const Rows& rows, std::optional<int> wanted) {
     return {starts[index], std::find_if(starts[index] + 1, rows.end(), isLoad)};
 }
 
-/// An insertion sort: it is stable, and ends whatever the comparison answers.
+/// A merge sort, from runs of one row up: stable, n log n, and it ends with every row in place whatever the
+/// comparison answers, which mixes two clocks and so is no order that the standard sorts may be given.
 void sortRows(Rows& rows) {
-    for (std::size_t next = 1; next < rows.size(); ++next) {
-        for (std::size_t i = next; i > 0 && rows[i - 1].CompareTo(rows[i]) > 0; --i) std::swap(rows[i - 1], rows[i]);
+    Rows merged(rows.size());
+    for (std::size_t width = 1; width < rows.size(); width *= 2) {
+        for (std::size_t begin = 0; begin < rows.size(); begin += 2 * width) {
+            const std::size_t middle = std::min(begin + width, rows.size());
+            const std::size_t end = std::min(begin + 2 * width, rows.size());
+            std::size_t left = begin;
+            std::size_t right = middle;
+            for (std::size_t out = begin; out < end; ++out) {
+                // A tie keeps the earlier row first.
+                const bool take_right = left == middle || (right < end && rows[left].CompareTo(rows[right]) > 0);
+                merged[out] = std::move(rows[take_right ? right++ : left++]);
+            }
+        }
+        std::swap(rows, merged);
     }
 }
 
@@ -40,10 +55,16 @@ void sortRows(Rows& rows) {
 
 void FakeRunLoader::Load() {
     const std::optional<std::string> text = Files::read(std::filesystem::path(Files::dataFolder()) / file);
-    const std::vector<CsvParser2::Row> lines = CsvParser2::Parse(text.value_or(""));
+    std::vector<int> first_lines;
+    const std::vector<CsvParser2::Row> lines = CsvParser2::Parse(text.value_or(""), first_lines);
     Rows rows;
-    for (std::size_t line = 1; line < lines.size(); ++line) rows.push_back(MyPlayerEvent::read(lines[line]));
+    for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(MyPlayerEvent::read(lines[i], first_lines[i]));
     rowList = pickPlayThrough(rows, play_through);
+    // Only the play-through's own rows count: those of the others are never replayed.
+    const auto damaged =
+        std::ranges::find_if(rowList, [](const MyPlayerEvent& row) { return !row.unreadable.empty(); });
+    unreadable_ = damaged == rowList.end() ? std::optional<std::string>{}
+                                           : fmt::format("line {} holds {}", damaged->line, damaged->unreadable);
     sortRows(rowList);
     isLoaded = text.has_value();
 }

@@ -33,6 +33,8 @@ public:
     void setSimulator(PlayerSimulator& simulator);
 
     bool IsLoaded() const { return isLoaded; }
+    /// The first row of the play-through, in the file's order, that has a number that cannot be read.
+    const std::optional<std::string>& unreadable() const { return unreadable_; }
     const Rows& GetRowList() const { return rowList; }
     int NumRows() const { return static_cast<int>(rowList.size()); }
     /// Null outside the list.
@@ -68,6 +70,7 @@ private:
     Ref<PlayerSimulator> my_simulator;
     Rows rowList;
     bool isLoaded = false;
+    std::optional<std::string> unreadable_;
 
     DESCRIBE_FIELDS(FakeRunLoader, (), file, play_through, button)
 };

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
@@ -32,8 +33,9 @@ int order(const Value& mine, const Value& theirs) {
 
 }  // namespace
 
-MyPlayerEvent MyPlayerEvent::read(const std::vector<std::string>& fields) {
+MyPlayerEvent MyPlayerEvent::read(const std::vector<std::string>& fields, int line) {
     MyPlayerEvent row;
+    row.line = line;
     auto field = fields.begin();
     if (field == fields.end()) return row;
     row.eventtype = enumFromName<PlayerEvent>(*field++).value_or(PlayerEvent::Null);
@@ -41,9 +43,17 @@ MyPlayerEvent MyPlayerEvent::read(const std::vector<std::string>& fields) {
         if (field == fields.end()) return row;
         *attribute = *field++;
     }
-    for (float* figure : {&row.metric_1, &row.metric_2, &row.wave_time}) {
-        if (field == fields.end() || (!field->empty() && !parseFloat(*field))) return row;
-        *figure = parseFloat(*field++).value_or(0);
+    constexpr std::pair<const char*, float MyPlayerEvent::*> figures[] = {{"metric_1", &MyPlayerEvent::metric_1},
+                                                                          {"metric_2", &MyPlayerEvent::metric_2},
+                                                                          {"wave_time", &MyPlayerEvent::wave_time}};
+    for (const auto& [name, figure] : figures) {
+        if (field == fields.end()) return row;
+        // Not a finite number either: not-a-number would replay as 0, and too large a one as the largest.
+        if (!field->empty() && !parseFloat(*field)) {
+            row.unreadable = fmt::format("\"{}\" as its {}, which is no number", *field, name);
+            return row;
+        }
+        row.*figure = parseFloat(*field++).value_or(0);
     }
     if (field != fields.end()) row.eventtime = parseMoment(*field).value_or(row.eventtime);
     return row;

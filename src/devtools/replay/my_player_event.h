@@ -20,9 +20,11 @@ struct MyPlayerEvent {
     float metric_2 = 0;
     float wave_time = 0;
     bool event_complete = false;
+    int line = 0;            ///< Where its row begins in the file, for messages.
+    std::string unreadable;  ///< A number of its row that could not be read, named; empty when there is none.
 
     /// The first field that is missing or unreadable leaves itself and the rest at their defaults.
-    static MyPlayerEvent read(const std::vector<std::string>& fields);
+    static MyPlayerEvent read(const std::vector<std::string>& fields, int line = 0);
 
     std::string toString() const;
     /// By the wave clock when both rows have one, else by date. That is no consistent order: keep it from `std::sort`.

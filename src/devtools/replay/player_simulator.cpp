@@ -44,6 +44,7 @@ void PlayerSimulator::onStateChange(GameState state) {
 
 std::optional<std::string> PlayerSimulator::objection(int id) const {
     if (id < 0 || id >= std::ssize(runs) || !runs[id]->IsLoaded()) return "it could not be read";
+    if (const auto& problem = runs[id]->unreadable()) return *problem;
     const MyPlayerEvent* start = runs[id]->findEventType(PlayerEvent::LoadGame);
     if (!start) return "it has no such play-through, which would begin with a LoadGame row";
     if (!Central::Instance->getLevel(toInt(start->metric_1))) return "there is no level " + toText(start->metric_1);
