@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 #include "app/commands.h"
@@ -14,6 +17,7 @@
 #include "platform/core/strings.h"
 #include "platform/display/display.h"
 #include "platform/system/files.h"
+#include "platform/system/stop_signals.h"
 
 namespace ombrevale {
 namespace {
@@ -29,6 +33,15 @@ void readWindowSize(const std::string& text, EngineOptions& options) {
     options.height = parseInt(sides.back()).value_or(0);
     if (sides.size() != 2 || options.height < smallest || options.width <= options.height || options.width > largest) {
         throw CLI::ValidationError("--window", "give a size that is wider than high, such as 1280x720");
+    }
+}
+
+void readSeed(const std::string& text, EngineOptions& options) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, options.seed);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        throw CLI::ValidationError(
+            "--seed", fmt::format("give a whole number from 0 to {}", std::numeric_limits<std::uint64_t>::max()));
     }
 }
 
@@ -53,7 +66,7 @@ void addOptions(CLI::App& app, EngineOptions& options) {
     option("--language", "en|pt-BR|ko", "The language (the system's)",
            [](const std::string& code, EngineOptions& chosen) { chosen.language = Terms::languageFromCode(code); })
         ->check(CLI::IsMember({"en", "pt-BR", "ko"}));
-    app.add_option("--seed", options.seed, "One seed and one input give one outcome")->option_text("N");
+    option("--seed", "N", "One seed and one input give one outcome", readSeed);
     app.add_flag("--headless", options.headless, "No window or sound, and a clock as fast as the machine");
     app.add_flag("--dev", options.developer, "Show the developer controls");
 }
@@ -81,6 +94,8 @@ int run(EngineOptions options, const Command& command, bool in_temporary_folder)
 }  // namespace
 
 int runCommandLine(int argc, const char* const* argv) {
+    // First, so that the program can clear away what it makes whenever it is stopped.
+    StopSignals::catchThem();
     EngineOptions options = defaultOptions();
     Command command = [](Engine& engine) { return engine.run(); };
 
@@ -98,7 +113,9 @@ int runCommandLine(int argc, const char* const* argv) {
 
     const bool is_tool = !app.get_subcommands().empty();
     if (!is_tool && app.count("--seed") == 0) options.seed = std::random_device{}();
-    return run(options, command, is_tool && app.count("--data-dir") == 0);
+    const int status = run(options, command, is_tool && app.count("--data-dir") == 0);
+    StopSignals::endByCaughtSignal();
+    return status;
 }
 
 }  // namespace ombrevale

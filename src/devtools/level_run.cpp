@@ -10,6 +10,7 @@
 #include "flow/moon.h"
 #include "flow/peripheral.h"
 #include "platform/core/log.h"
+#include "platform/core/strings.h"
 #include "platform/core/time.h"
 #include "platform/data/json.h"
 #include "platform/engine.h"
@@ -61,6 +62,7 @@ void LevelRun::requireLevel(int level, Difficulty difficulty) {
 void LevelRun::waitFor(const std::function<bool()>& condition, const std::string& what) {
     const float deadline = Time::real() + longest_load;
     engine_.run([&] { return condition() || Time::real() > deadline; });
+    if (!condition() && engine_.quitting()) throw DataError("Stopped before " + toLower(what) + " opened.");
     if (!condition()) throw DataError(what + " did not open.");
 }
 

@@ -13,6 +13,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/system/stop_signals.h"
 #include "platform/widgets/canvas.h"
 
 namespace ombrevale {
@@ -98,8 +99,12 @@ void Engine::step(float real_seconds) {
 }
 
 int Engine::run(const std::function<bool()>& finished) {
+    constexpr int killed_by_signal = 128;
     FrameTimer timer;
-    while (!quitting() && !(finished && finished())) step(options_.headless ? virtual_frame : timer.next());
+    while (!quitting() && !(finished && finished())) {
+        step(options_.headless ? virtual_frame : timer.next());
+        if (StopSignals::caught() != 0) quit(killed_by_signal + StopSignals::caught());
+    }
     return exit_status_.value_or(0);
 }
 

@@ -1,0 +1,44 @@
+#include "platform/system/stop_signals.h"
+
+#include <csignal>
+#include <cstdio>
+
+namespace ombrevale {
+namespace {
+
+volatile std::sig_atomic_t caught_signal = 0;
+
+extern "C" void askToStop(int signal_number) {
+    if (caught_signal != 0) {
+        std::signal(signal_number, SIG_DFL);
+        std::raise(signal_number);
+        return;
+    }
+    caught_signal = signal_number;
+}
+
+}  // namespace
+
+void StopSignals::catchThem() {
+    for (const int signal_number : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        action.sa_handler = askToStop;
+        action.sa_flags = SA_RESTART;  // A file being written when the signal comes is written whole.
+        sigemptyset(&action.sa_mask);
+        sigaction(signal_number, &action, nullptr);
+    }
+}
+
+int StopSignals::caught() {
+    return caught_signal;
+}
+
+void StopSignals::endByCaughtSignal() {
+    const int signal_number = caught_signal;
+    if (signal_number == 0) return;
+    std::fflush(nullptr);  // The signal's default action would drop what waits to be written.
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+}  // namespace ombrevale
