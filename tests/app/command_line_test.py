@@ -6,9 +6,11 @@ Usage: command_line_test.py PROGRAM ASSETS VERSION
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -19,6 +21,9 @@ SHORT_LEVEL = {
     "wave_types": [{"type": "null", "waves": 2 * [
         {"wavelets": [{"interval": 4, "end_wait": -1, "enemies": [{"name": "Soldier", "c": 2}]}]}]}],
 }
+# Its monsters come a day apart, so that a run of it lasts until it is ended from outside.
+ENDLESS_LEVEL = {**SHORT_LEVEL, "wave_types": [{"type": "null", "waves": [
+    {"wavelets": [{"interval": 100000, "end_wait": -1, "enemies": [{"name": "Soldier", "c": 3}]}]}]}]}
 DEFENDER = {"force_all_towers": True, "towers": [
     {"island": f"island_{n}", "label": f"tower_{n}", "toy_id": {"rune_type": "Sensible", "toy_type": "Normal"}}
     for n in range(1, 7)]}
@@ -28,12 +33,15 @@ class CommandLine(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def run_program(self, line, status):
-        """Runs it on a machine without a display, whose home and temporary folder are the test's own."""
+    def environment(self):
+        """That of a machine without a display, whose home and temporary folder are the test's own."""
         hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME")
         environment = {name: value for name, value in os.environ.items() if name not in hidden}
         environment.update(dict.fromkeys(("HOME", "TMPDIR", "XDG_RUNTIME_DIR"), str(self.folder)))
-        result = subprocess.run([PROGRAM, *line.split()], cwd=self.folder, env=environment, text=True,
+        return environment
+
+    def run_program(self, line, status):
+        result = subprocess.run([PROGRAM, *line.split()], cwd=self.folder, env=self.environment(), text=True,
                                 capture_output=True, timeout=PATIENCE, check=False)
         self.assertEqual(result.returncode, status, f"{line}\n{result.stdout}{result.stderr}")
         return result
@@ -61,6 +69,7 @@ class CommandLine(unittest.TestCase):
         for line, hint in [("--frobnicate", "--frobnicate"), ("dance", "dance"), ("--window 5x900", "1280x720"),
                            ("--language tlh", "pt-BR"), ("--assets nowhere check", "nowhere"), ("autoplay", "--level"),
                            ("waves --level one", "--level"), ("waves --level 1 --difficulty Easy", "Insane"),
+                           ("--seed -1 check", "--seed"), ("--seed 18446744073709551616 check", "18446744073709551615"),
                            ("replay", "FILE"), ("lineup", "NAME")]:
             with self.subTest(line):
                 self.assertIn(hint, self.run_program(line, 2).stderr)
@@ -71,6 +80,8 @@ class CommandLine(unittest.TestCase):
         self.write("adrift.json", {"towers": [{"island": "atlantis"}]})
         self.write("chatter.csv", "event\nTowerBuilt,a,b\n")
         self.write("beyond.csv", "event\nLoadGame,Normal|BeginningOfLevel,,77\n")
+        for name, level in (("nan", "nan"), ("huge", "1e999")):
+            self.write(f"{name}.csv", f"event\nXP,,,,,1\nLoadGame,Normal|BeginningOfLevel,,{level}\n")
         for line, hint in [("autoplay --level 10", "no level 10"), ("waves --level -1", "no level -1"),
                            ("autoplay --level 0 --difficulty Hard", "cannot be played on Hard"),
                            ("autoplay --level 1 --script absent.json", "absent.json"),
@@ -78,7 +89,8 @@ class CommandLine(unittest.TestCase):
                            ("autoplay --level 1 --script misspelt.json", "towres"),
                            ("autoplay --level 1 --script adrift.json", "atlantis"),
                            ("replay absent.csv", "absent.csv"), ("replay chatter.csv", "LoadGame"),
-                           ("replay beyond.csv", "no level 77"), ("lineup Nonesuch", "Level2_Vexing")]:
+                           ("replay beyond.csv", "no level 77"), ("replay nan.csv", 'line 3 holds "nan" as its metric_1'),
+                           ("replay huge.csv", 'line 3 holds "1e999"'), ("lineup Nonesuch", "Level2_Vexing")]:
             with self.subTest(line):
                 self.assertIn(hint, self.run_program("--headless " + line, 1).stderr)
 
@@ -90,6 +102,49 @@ class CommandLine(unittest.TestCase):
         self.copy_assets()
         self.write("own/templates/bad.json", '{\n"Imago": {}}')
         self.assertRegex(self.run_program("check --assets own", 1).stderr, r"bad\.json:2.*Imago")
+
+    def test_check_names_the_place_of_what_play_needs(self):
+        self.copy_assets()
+        scene = (self.folder / "own/scenes/main.json").read_text()
+        camera = '"Camera": {"Persistent": {}, "Camera": {"background": "#1d1838"}}'
+        keeper = '"ScoreKeeper": {"ScoreKeeper": {"won_visual": "won_rays", "new_level_score_text": "won_score/text"}}'
+        slot = '{"summary": {"name": "slot0", "id": 0}}'
+        for sound, damaged, hint in [
+                (camera, '"Camera": {"Persistent": {}}', r"main\.json:4: there is no main camera"),
+                (camera, '"Camera": {"Camera": {"background": "#1d1838"}}',
+                 r'main\.json:4: the main camera on "Camera" is not kept across scenes'),
+                ('"Sun": {"Sun": {}}', '"Sun": {}', r"main\.json: there is no Sun, which play needs"),
+                (keeper, '"ScoreKeeper": {}', r"main\.json: there is no ScoreKeeper"),
+                ('"my_inventory": "Inventory"', '"my_inventory": null',
+                 r'main\.json:\d+: Peripheral\.my_inventory on "Managers/Peripheral" refers to nothing'),
+                ('"Zoo": {"template": "Managers/Zoo"}', '"Zoo": {"template": "Managers/Zoo", "Zoo": null}',
+                 r"main\.json: there is no Zoo"),
+                (slot, slot.replace("slot0", "../../x"), r'the save name "\.\./\.\./x" is no plain file name'),
+                # This one once made every slot look for a free name to be set aside under, for ever.
+                (slot, slot.replace("slot0", "\\u0000slot0"), r'the save name "\\u0000slot0" is no plain file name'),
+                (slot, slot.replace("slot0", "Slot1"), r'the save name "slot1" is taken already'),
+                ('"level_0", "level_1"', '"level_0", "level_0"', r'the save name "level_0" is taken already')]:
+            with self.subTest(damaged):
+                self.assertIn(sound, scene)
+                self.write("own/scenes/main.json", scene.replace(sound, damaged, 1))
+                self.assertRegex(self.run_program("check --assets own", 1).stderr, hint)
+
+    def test_a_command_ended_from_outside_clears_away_its_folder(self):
+        self.copy_assets()
+        self.write("own/levels/millpond.json", ENDLESS_LEVEL)
+        for ending in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(ending.name):
+                program = subprocess.Popen([PROGRAM, *"--headless --assets own autoplay --level 1 --script none".split()],
+                                           cwd=self.folder, env=self.environment(), text=True, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE)
+                # Until the game has put its slots and premade games into the folder.
+                while not any(len(os.listdir(found)) >= 13 for found in self.folder.glob("ombrevale-*")):
+                    self.assertIsNone(program.poll(), "the run ended by itself")
+                    time.sleep(0.05)
+                program.send_signal(ending)
+                program.communicate(timeout=PATIENCE)
+                self.assertEqual(program.returncode, -ending)
+                self.assertEqual(os.listdir(self.folder), ["own"])
 
     def test_options_stand_before_or_after_the_command_and_no_file_is_left(self):
         self.copy_assets()
