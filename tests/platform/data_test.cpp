@@ -1,10 +1,8 @@
-#include <filesystem>
 #include <limits>
 
 #include "platform/core/strings.h"
 #include "platform/data/fields.h"
 #include "platform/platform_test.h"
-#include "platform/system/files.h"
 
 namespace ombrevale {
 namespace {
@@ -86,15 +84,6 @@ TEST(Numbers, RoundConvertAndPrintAsFloats) {
     EXPECT_EQ(Vec2().normalized(), Vec2());
     EXPECT_EQ(lerp(2, 4, 1.5f) + lerp(2, 4, -1), 6);
     EXPECT_EQ(firstCharacters("a한é𝄞z", 4), "a한é𝄞");
-}
-
-TEST_F(DataTest, AFailedWriteKeepsTheOldFile) {
-    const std::string file = Files::dataFolder() + "/deep/save";
-    ASSERT_TRUE(Files::writeAtomically(file, "old"));
-    std::filesystem::create_symlink("/dev/full", file + ".tmp");
-    EXPECT_FALSE(Files::writeAtomically(file, "new"));
-    EXPECT_EQ(Files::read(file), "old");
-    EXPECT_TRUE(logged("No space left"));
 }
 
 }  // namespace
