@@ -128,13 +128,14 @@ bool MultiLevelStateSaver::isWorthSaving(SaveWhen type) {
 
 void MultiLevelStateSaver::SaveGame(SaveWhen type) {
     if (!isWorthSaving(type)) return;
-    if (EagleEyes::Instance) EagleEyes::Instance->RunSavingGameVisual();
     ombrevale::SaveGame& game = *getCurrentGame();
     const auto persistent = game.getSaveState(SaveStateType::Persistent);
     if (type == SaveWhen::BetweenLevels) saveProgress(*persistent);
     if (type == SaveWhen::EndOfLevel) saveWonLevel(game);
     if (type == SaveWhen::MidLevel) saveLevelInPlay(*game.getOldestMidLevel());
-    game.SaveFile();
+    // The write takes no frame, so the badge that follows it only ever tells of a save that was made. A failure tells
+    // the player itself.
+    if (game.SaveFile() && EagleEyes::Instance) EagleEyes::Instance->RunSavingGameVisual();
     onSaveCompleteStartWave();
 }
 

@@ -33,7 +33,10 @@ std::optional<std::string> copyToSaveFolder(const std::string& name, const std::
     if (!text) return "there is no such resource";
     const std::string file = premadeFile(name);
     if (Files::exists(file) && Files::read(file) == text) return std::nullopt;
-    if (!Files::writeAtomically(file, *text)) return "the write failed";
+    if (!Files::writeAtomically(file, *text)) {
+        SaveGame::noteFailedSave(Files::lastError().message());
+        return "the write failed: " + Files::lastError().message();
+    }
     return std::nullopt;
 }
 

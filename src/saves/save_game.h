@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "flow/difficulty.h"
+#include "platform/core/event.h"
 #include "saves/save_game_object.h"
 #include "saves/save_state_type.h"
 #include "saves/save_when.h"
@@ -16,6 +18,16 @@ namespace ombrevale {
 /// Only `DeleteFile` ever destroys a file. One that cannot be read is moved aside, and writing is atomic.
 class SaveGame {
 public:
+    /// Raised with what the player is to be told about a slot's file: that a save failed, or that an unreadable file
+    /// was set aside.
+    static inline Event<const std::string&> onFileNotice;
+
+    /// The saves that have failed since the engine started, and why the latest did, in the log's words.
+    static int failedSaves();
+    static const std::string& lastFailure();
+    /// Counts a save that failed. A slot's own file also tells the player.
+    static void noteFailedSave(const std::string& why);
+
     SaveGameSummary summary;                            ///< The slot's own: a file's summary is only checked.
     std::shared_ptr<SaveState> persistent;              ///< Null while not loaded.
     std::vector<std::shared_ptr<SaveState>> midlevels;  ///< In no order; empty while not loaded.
@@ -86,7 +98,9 @@ private:
     SaveGameObject root() const { return {summary, persistent, midlevels}; }
     std::string _updateDescription() const;
     bool read(const std::string& path);
-    void moveFileAside();
+    /// Answers the name it gave the file, or nothing.
+    std::optional<std::string> moveFileAside();
+    bool saveFailed(const std::string& reason);
 
     std::string description;
     std::string rawText;

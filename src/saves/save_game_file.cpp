@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "flow/util/get.h"
+#include "flow/util/show.h"
+#include "platform/core/engine_local.h"
 #include "platform/core/log.h"
 #include "platform/data/json.h"
 #include "platform/data/terms.h"
@@ -9,11 +13,57 @@
 #include "saves/save_state.h"
 
 namespace ombrevale {
+namespace {
+
+struct FailedSaves {
+    int count = 0;
+    std::string last;
+};
+
+EngineLocal<FailedSaves> failed_saves;
+
+/// In the player's words.
+std::string reasonOf(std::error_code error) {
+    switch (static_cast<std::errc>(error.value())) {
+        case std::errc::no_space_on_device:
+        case std::errc::file_too_large: return Terms::get("Save - Disk Full");
+        case std::errc::read_only_file_system: return Terms::get("Save - Read Only");
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted: return Terms::get("Save - Not Allowed");
+        default: return error.value() == EDQUOT ? Terms::get("Save - Disk Full") : Terms::get("Save - Not Written");
+    }
+}
+
+}  // namespace
+
+int SaveGame::failedSaves() {
+    return failed_saves->count;
+}
+
+const std::string& SaveGame::lastFailure() {
+    return failed_saves->last;
+}
+
+void SaveGame::noteFailedSave(const std::string& why) {
+    ++failed_saves->count;
+    failed_saves->last = why;
+}
+
+bool SaveGame::saveFailed(const std::string& reason) {
+    onFileNotice(Show::FixText(Terms::get("Save - Failed"), {reason}));
+    return false;
+}
 
 bool SaveGame::SaveFile() {
     if (file_refused_) return false;
     if (foreign_file_) moveFileAside();
-    return !foreign_file_ && root().Save(summary.getFileName());
+    if (foreign_file_) {
+        noteFailedSave("an unreadable file in its place could not be set aside");
+        return saveFailed(Terms::get("Save - In The Way"));
+    }
+    if (root().Save(summary.getFileName())) return true;
+    noteFailedSave(Files::lastError().message());
+    return saveFailed(reasonOf(Files::lastError()));
 }
 
 bool SaveGame::LoadFile() {
@@ -23,21 +73,25 @@ bool SaveGame::LoadFile() {
         foreign_file_ = false;
         return true;
     }
-    moveFileAside();
+    // When it stays where it is, the next save says so.
+    if (const std::optional<std::string> aside = moveFileAside()) {
+        onFileNotice(Show::FixText(Terms::get("Save - Set Aside"), {std::filesystem::path(*aside).filename()}));
+    }
     return false;
 }
 
 bool SaveGame::read(const std::string& path) {
+    // Whatever a file holds, it must not keep the other slots from being read.
     try {
         if (LoadSaveGameObject(SaveGameObject::read(path))) return true;
         Log::error(path + " is not a saved game of this version\n");
-    } catch (const DataError& failure) {
+    } catch (const std::exception& failure) {
         Log::error(failure.what());
     }
     return false;
 }
 
-void SaveGame::moveFileAside() {
+std::optional<std::string> SaveGame::moveFileAside() {
     // Bounded: a path that the file system reads otherwise than it is written may find every name taken.
     constexpr int most_set_aside = 1000;
     const std::string file = summary.getFileName();
@@ -46,7 +100,9 @@ void SaveGame::moveFileAside() {
         const std::string free = fmt::format("{}.unreadable-{}", file, number);
         if (!Files::exists(free)) aside = free;
     }
-    foreign_file_ = Files::exists(file) && (aside.empty() || !Files::rename(file, aside));
+    const bool moved = Files::exists(file) && !aside.empty() && Files::rename(file, aside);
+    foreign_file_ = !moved && Files::exists(file);
+    return moved ? std::optional(aside) : std::nullopt;
 }
 
 bool SaveGame::LoadSaveGameObject(const SaveGameObject& root) {

@@ -13,7 +13,7 @@ std::string SaveGameSummary::getFileName() const {
 
 SaveGameObject SaveGameObject::read(const std::string& path) {
     if (!Files::exists(path)) throw DataError("SaveGameObject cound not find file: " + path);
-    const std::optional<std::string> text = Files::read(path);
+    const std::optional<std::string> text = Files::read(path, largest_file);
     if (!text) throw DataError(path + " could not be read");
     return parse(*text, path);
 }

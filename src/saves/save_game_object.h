@@ -29,6 +29,9 @@ struct SaveGameObject {
     std::shared_ptr<SaveState> persistent;
     std::optional<std::vector<std::shared_ptr<SaveState>>> midlevels;
 
+    /// Far more than a game of every level holds; a larger file is not read.
+    static constexpr std::size_t largest_file = std::size_t{4} << 20;
+
     /// Both throw a `DataError` for anything but a save file.
     static SaveGameObject read(const std::string& path);
     static SaveGameObject parse(std::string_view text, const std::string& origin);

@@ -21,6 +21,7 @@
 #include "screens/level_list.h"
 #include "stats/runes/rune.h"
 #include "stats/wishes/inventory.h"
+#include "support/file_trouble.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 
@@ -184,6 +185,21 @@ TEST_F(AutomaticPlay, ARunThatStallsEndsAsStopped) {
     EXPECT_EQ(report.result, "stopped");
     EXPECT_EQ(report.exitStatus(), 1);
     EXPECT_TRUE(logged("stalled in wave 1"));
+}
+
+TEST_F(AutomaticPlay, AFailedSaveIsAnErrorThatSaysWhy) {
+    startLevel(1);
+    {
+        const FileSizeLimit full_disk(500);
+        central().game_saver->SaveGame(SaveWhen::MidLevel);
+        // The premade game is sound: what fails is the copy into the data folder.
+        EXPECT_THAT([&] { LevelRun(*engine).openPremadeGame(2); },
+                    testing::ThrowsMessage<DataError>(
+                        testing::HasSubstr("Could not save in " + Files::dataFolder() + ": File too large.")));
+    }
+    const RunReport report = LevelRun(*engine).play([] { return true; });
+    EXPECT_EQ(report.errors, 2) << "the save in play and the copy";
+    EXPECT_EQ(report.exitStatus(), 1);
 }
 
 TEST_F(AutomaticPlay, ASnapshotTouchesNeitherSavesNorRunes) {

@@ -17,7 +17,10 @@
 #include "play/every_view_test.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_description_label.h"
+#include "platform/system/files.h"
+#include "saves/multi_level_state_saver.h"
 #include "screens/selection/monitor.h"
+#include "support/file_trouble.h"
 #include "towers/island_button.h"
 
 namespace ombrevale {
@@ -106,6 +109,19 @@ TEST_P(EveryView, TheMarketAndTheServiceDialogsFit) {
     click("menu_continue");
     winLevel();
     lookAfter({"open_share"}, "share");
+}
+
+TEST_P(EveryView, TheNoticesOfSavesFit) {
+    ASSERT_TRUE(Files::writeAtomically(options.data_folder + "/slot0.json", "torn"));
+    boot();
+    look("notice_set_aside");
+    openMap(1);
+    enterLevel(1);
+    {
+        const FileSizeLimit full_disk(500);
+        central().game_saver->SaveGame(SaveWhen::MidLevel);
+    }
+    look("notice_failed_save");
 }
 
 /// Each level as it opens, in each shape of window and in a full HD one.

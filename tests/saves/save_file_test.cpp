@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "app/folders.h"
@@ -15,7 +13,10 @@
 #include "platform/system/files.h"
 #include "saves/game_saver.h"
 #include "saves/multi_level_state_saver.h"
+#include "platform/widgets/canvas.h"
 #include "saves/save_state.h"
+#include "screens/overlays/save_notice.h"
+#include "support/file_trouble.h"
 #include "support/game_test.h"
 
 namespace ombrevale {
@@ -89,6 +90,7 @@ protected:
     }
     int scoreOnDisk() const { return SaveGameObject::read(path()).persistent->total_score; }
     static MultiLevelStateSaver& saver() { return *central().game_saver; }
+    static std::string notice() { return find("save_notice").get<SaveNotice>()->shown(); }
 };
 
 TEST_F(SaveFile, ANewSlotIsWrittenToTheLetter) {
@@ -138,6 +140,7 @@ TEST_F(SaveFile, AnUnreadableFileIsMovedAsideAndTheSlotStartsAnew) {
         gameWith(R"("total_score":"50")"),
         gameWith(R"("total_score":99999999999)"),
         gameWith(R"("total_score":50)", R"(,"midlevels":{})"),
+        sound + std::string(SaveGameObject::largest_file, ' '),
         replaceAll(sound, R"("1")", R"("2")"),
         R"({"persistent":{}})",
         R"({"summary":{"savegame_version":"1"}})",
@@ -317,28 +320,72 @@ TEST_F(SaveFile, NumbersThatJsonCannotHoldDoNotSpoilTheSave) {
 TEST_F(SaveFile, AFailedWriteKeepsTheOldSaveAndTheGameGoesOn) {
     selectSlot();
     saveScore(5);
-
-    // A full disk: the write breaks off after some bytes.
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{500, limit.rlim_max};
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    saveScore(6);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, old_handler);
+    {
+        const FileSizeLimit full_disk(500);
+        saveScore(6);
+    }
     EXPECT_EQ(scoreOnDisk(), 5);
     EXPECT_TRUE(logged("Could not write " + path()));
-
-    // A disk that takes no new file. Permissions would not stop a test that runs as root.
-    std::filesystem::create_directory(path("slot0.json.tmp"));
+    EXPECT_EQ(slot().persistent->total_score, 6);
     saveScore(7);
-    EXPECT_EQ(scoreOnDisk(), 5);
-    EXPECT_EQ(slot().persistent->total_score, 7);
+    EXPECT_EQ(scoreOnDisk(), 7);
+}
 
-    std::filesystem::remove(path("slot0.json.tmp"));
-    saveScore(8);
-    EXPECT_EQ(scoreOnDisk(), 8);
+TEST_F(SaveFile, AFullDiskKeepsTheOldSave) {
+    const SmallDisk disk(options.data_folder, 256 << 10);
+    if (!disk.failure().empty()) GTEST_SKIP() << disk.failure();
+    selectSlot();
+    saveScore(5);
+    disk.fill();
+    saveScore(6);
+    EXPECT_EQ(SaveGame::failedSaves(), 1);
+    EXPECT_EQ(SaveGame::lastFailure(), "No space left on device");
+    disk.makeRoom();
+    EXPECT_EQ(scoreOnDisk(), 5);
+    saveScore(7);
+    EXPECT_EQ(scoreOnDisk(), 7);
+}
+
+TEST_F(SaveFile, AFailedSaveIsToldAndNeverShownAsSaved) {
+    startLevel(1);
+    const CanvasGroup& badge = *find("ingame_saving_game/saving").get<CanvasGroup>();
+    const auto badgeShows = [&] { return waitUntil([&] { return badge.alpha > 0; }, 0.5f); };
+    ASSERT_TRUE(waitUntil([&] { return badge.alpha == 0; }));
+    {
+        const FileSizeLimit full_disk(500);
+        saver().SaveGame(SaveWhen::MidLevel);
+        EXPECT_FALSE(badgeShows());
+    }
+    EXPECT_EQ(notice(), "Could not save: the disk is full. Your last save is kept.");
+    EXPECT_EQ(SaveGame::failedSaves(), 1);
+    runFor(10);
+    EXPECT_EQ(notice(), "");
+
+    saver().SaveGame(SaveWhen::MidLevel);
+    EXPECT_TRUE(badgeShows());
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(SaveGame::failedSaves(), 1);
+}
+
+TEST_F(SaveFile, EachBadSlotIsSetAsideWithoutHoldingUpTheOthers) {
+    const std::string sound = gameWith(R"("current_level":3)");
+    std::filesystem::create_symlink("/dev/zero", path("slot0.json"));
+    const PlantedPipe pipe(path("slot1.json"), sound);
+    write(sound, "slot2.json");
+    boot();
+    saver().Init();
+
+    std::vector<std::string> descriptions;
+    for (SaveGame& game : saver().games) descriptions.push_back(game.getDescription(true));
+    EXPECT_THAT(descriptions, testing::ElementsAre("New game", "New game", "Level 4"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("slot0.json.unreadable-1")));
+    EXPECT_TRUE(std::filesystem::is_fifo(path("slot1.json.unreadable-1")));
+    for (const char* name : {"slot0.json", "slot1.json"}) {
+        EXPECT_TRUE(logged("Could not read " + path(name) + ": it is not a regular file")) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path(name)))) << name;
+    }
+    EXPECT_EQ(notice(), "A saved game could not be read. It is kept as slot1.json.unreadable-1, and that dream starts "
+                        "anew.");
 }
 
 TEST_F(SaveFile, BeingKilledWhileSavingLeavesTheOldSaveOrTheNew) {

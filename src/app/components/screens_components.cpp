@@ -18,6 +18,7 @@
 #include "controls/runes/level_list_toy_button_driver.h"
 #include "platform/scene/component_registry.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "saves/multi_level_state_saver.h"
@@ -30,6 +31,7 @@
 #include "screens/motion/soft_tweener.h"
 #include "screens/overlays/developer_only.h"
 #include "screens/overlays/display_whatever.h"
+#include "screens/overlays/save_notice.h"
 #include "screens/overlays/tween_counter.h"
 #include "screens/set_level_panel.h"
 #include "screens/settings_panel.h"
@@ -84,6 +86,7 @@ void registerScreens(ComponentRegistry& registry) {
     registry.add<TimeOfDayIndicator>();
     registry.add<DeveloperOnly>();
     registry.add<DisplayWhatever>();
+    registry.add<SaveNotice>();
     registry.add<TweenCounter>();
     registerButtons(registry);
 }
