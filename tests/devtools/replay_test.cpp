@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <numeric>
 
 #include "controls/controls_test.h"
@@ -14,12 +15,14 @@
 #include "flow/peripheral.h"
 #include "platform/system/files.h"
 #include "saves/multi_level_state_saver.h"
+#include "services/local_analytics.h"
 #include "screens/selection/monitor.h"
 #include "stats/runes/rune.h"
 #include "stats/skills/skill_master.h"
 #include "stats/skills/special_skill.h"
 #include "stats/skills/stat_bit.h"
 #include "stats/wishes/inventory.h"
+#include "support/file_trouble.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
@@ -207,6 +210,20 @@ TEST_F(Replays, ARunThatCannotStartLeavesTheSlotAlone) {
         simulator().RunMe(5);
         EXPECT_FALSE(simulator().amRunning());
         EXPECT_TRUE(Files::exists(file));
+    }
+}
+
+TEST_F(Replays, OnlyARecordingOfTheSizeThatTheGameWritesIsRead) {
+    boot();
+    const std::string folder = Files::dataFolder();
+    const std::string load = "header\nLoadGame,Normal|BeginningOfLevel,,1\n";
+    ASSERT_TRUE(Files::writeAtomically(folder + "/large.csv", load + std::string(LocalAnalytics::default_size_cap, ' ')));
+    const PlantedPipe pipe(folder + "/pipe.csv", load);
+    for (const std::string file : {"/dev/zero", "pipe.csv", "large.csv"}) {
+        recording().file = file;
+        recording().Load();
+        EXPECT_FALSE(recording().IsLoaded()) << file;
+        EXPECT_TRUE(logged("Could not read " + (std::filesystem::path(folder) / file).string())) << file;
     }
 }
 

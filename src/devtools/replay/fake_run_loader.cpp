@@ -8,6 +8,7 @@
 #include "devtools/replay/player_simulator.h"
 #include "platform/system/files.h"
 #include "platform/widgets/button.h"
+#include "services/local_analytics.h"
 
 namespace ombrevale {
 namespace {
@@ -54,7 +55,9 @@ void sortRows(Rows& rows) {
 }  // namespace
 
 void FakeRunLoader::Load() {
-    const std::optional<std::string> text = Files::read(std::filesystem::path(Files::dataFolder()) / file);
+    // No larger than the game writes them.
+    const std::optional<std::string> text =
+        Files::read(std::filesystem::path(Files::dataFolder()) / file, LocalAnalytics::default_size_cap);
     std::vector<int> first_lines;
     const std::vector<CsvParser2::Row> lines = CsvParser2::Parse(text.value_or(""), first_lines);
     Rows rows;
