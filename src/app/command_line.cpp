@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <random>
 
@@ -50,6 +51,26 @@ void useAssets(const std::string& folder, EngineOptions& options) {
     if (Files::exists(folder + "/generated")) options.generated_folder = folder + "/generated";
 }
 
+/// Makes the folder if need be, and answers it without a closing slash, or else says why it cannot be used.
+std::optional<std::string> dataFolderFrom(const std::string& given) {
+    namespace fs = std::filesystem;
+    if (given.empty()) {
+        fmt::print(stderr, "The data folder may not be empty: give --data-dir a folder to keep the saves in.\n");
+        return std::nullopt;
+    }
+    std::error_code error;
+    fs::path folder = fs::absolute(given, error).lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    if (!error) fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder)) {
+        const std::string reason = fs::exists(folder) && !fs::is_directory(folder) ? "it is not a folder" : error.message();
+        fmt::print(stderr, "Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n",
+                   folder.string(), reason);
+        return std::nullopt;
+    }
+    return folder;
+}
+
 void addOptions(CLI::App& app, EngineOptions& options) {
     const auto option = [&](const char* name, const char* value, const char* help, auto read) {
         return app
@@ -76,6 +97,19 @@ int run(EngineOptions options, const Command& command, bool in_temporary_folder)
     try {
         std::optional<TemporaryFolder> scratch;
         if (in_temporary_folder) options.data_folder = scratch.emplace().path();
+        const FolderLock lock(options.data_folder);
+        if (lock.state() == FolderLock::State::Taken) {
+            fmt::print(stderr,
+                       "Another copy of the game is using the data folder {}. Close it first, or give --data-dir "
+                       "another folder.\n",
+                       options.data_folder);
+            return exit_failure;
+        }
+        if (lock.state() == FolderLock::State::Unsupported) {
+            Log::warning("The data folder " + options.data_folder + " takes no lock: let no other copy use it.");
+        }
+        // What a crash left half written, which no other copy can be writing now.
+        Files::removeDrafts(options.data_folder);
         Engine engine(options, gameComponents());
         if (!options.headless) {
             guarded("Icon",
@@ -113,7 +147,14 @@ int runCommandLine(int argc, const char* const* argv) {
 
     const bool is_tool = !app.get_subcommands().empty();
     if (!is_tool && app.count("--seed") == 0) options.seed = std::random_device{}();
-    const int status = run(options, command, is_tool && app.count("--data-dir") == 0);
+    const bool chosen_folder = app.count("--data-dir") > 0;
+    const bool in_temporary_folder = is_tool && !chosen_folder;
+    if (!in_temporary_folder) {
+        const std::optional<std::string> folder = dataFolderFrom(options.data_folder);
+        if (!folder) return chosen_folder ? exit_bad_usage : exit_failure;
+        options.data_folder = *folder;
+    }
+    const int status = run(options, command, in_temporary_folder);
     StopSignals::endByCaughtSignal();
     return status;
 }

@@ -29,6 +29,15 @@ DEFENDER = {"force_all_towers": True, "towers": [
     for n in range(1, 7)]}
 
 
+def holds_a_lock(pid, inode):
+    """Whether the process holds a whole-file lock on that file or folder, by the system's own table."""
+    for line in Path("/proc/locks").read_text().splitlines():
+        fields = line.split()
+        if fields[1] == "FLOCK" and fields[4] == str(pid) and fields[5].endswith(f":{inode}"):
+            return True
+    return False
+
+
 class CommandLine(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -41,10 +50,27 @@ class CommandLine(unittest.TestCase):
         return environment
 
     def run_program(self, line, status):
-        result = subprocess.run([PROGRAM, *line.split()], cwd=self.folder, env=self.environment(), text=True,
+        """The line is split at blanks, unless it comes as a list of arguments."""
+        arguments = line if isinstance(line, list) else line.split()
+        result = subprocess.run([PROGRAM, *arguments], cwd=self.folder, env=self.environment(), text=True,
                                 capture_output=True, timeout=PATIENCE, check=False)
         self.assertEqual(result.returncode, status, f"{line}\n{result.stdout}{result.stderr}")
         return result
+
+    def start_holding(self, folder):
+        """Starts a copy of the game on the folder, and stops it while it holds the folder. None if it ended first."""
+        game = subprocess.Popen([PROGRAM, "--headless", "--data-dir", str(folder), "autoplay", "--level", "9"],
+                                cwd=self.folder, env=self.environment(), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        inode = None
+        while game.poll() is None and not (inode and holds_a_lock(game.pid, inode)):
+            inode = inode or (folder.exists() and os.stat(folder).st_ino)
+        game.send_signal(signal.SIGSTOP)
+        if game.poll() is None and holds_a_lock(game.pid, inode):
+            return game
+        game.kill()
+        game.wait()
+        return None
 
     def outcome(self, line):
         return json.loads(self.run_program(line, 0).stdout.splitlines()[-1])
@@ -88,11 +114,36 @@ class CommandLine(unittest.TestCase):
                            ("autoplay --level 1 --script broken.json", "broken.json"),
                            ("autoplay --level 1 --script misspelt.json", "towres"),
                            ("autoplay --level 1 --script adrift.json", "atlantis"),
-                           ("replay absent.csv", "absent.csv"), ("replay chatter.csv", "LoadGame"),
+                           ("replay absent.csv", "absent.csv"), ("replay /dev/zero", "/dev/zero"),
+                           ("replay chatter.csv", "LoadGame"),
                            ("replay beyond.csv", "no level 77"), ("replay nan.csv", 'line 3 holds "nan" as its metric_1'),
                            ("replay huge.csv", 'line 3 holds "1e999"'), ("lineup Nonesuch", "Level2_Vexing")]:
             with self.subTest(line):
                 self.assertIn(hint, self.run_program("--headless " + line, 1).stderr)
+
+    def test_the_data_folder_must_be_one_that_can_be_used(self):
+        self.write("afile", "")
+        for line, hint in [(["--data-dir", "", "check"], "may not be empty"),
+                           (["--data-dir", "afile", "check"], f"{self.folder / 'afile'}: it is not a folder"),
+                           (["--data-dir", "afile/saves", "check"], str(self.folder / "afile/saves"))]:
+            with self.subTest(line):
+                self.assertIn(hint, self.run_program(line, 2).stderr)
+        self.assertEqual(os.listdir(self.folder), ["afile"])
+
+    def test_a_second_copy_on_a_folder_in_use_stops_and_names_it(self):
+        for _ in range(20):
+            first = self.start_holding(self.folder / "data")
+            if first:
+                break
+        self.assertIsNotNone(first, "the first copy never held its folder")
+        try:
+            second = self.run_program("--headless --data-dir data/ autoplay --level 1", 1)
+            self.assertIn(f"Another copy of the game is using the data folder {self.folder / 'data'}.",
+                          second.stderr)
+            self.run_program("check", 0)  # In a folder of its own.
+        finally:
+            first.kill()
+            first.wait()
 
     def test_without_a_display_it_points_to_headless(self):
         self.assertIn("--headless", self.run_program("", 1).stderr)
