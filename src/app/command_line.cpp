@@ -63,7 +63,8 @@ std::optional<std::string> dataFolderFrom(const std::string& given) {
     if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
     if (!error) fs::create_directories(folder, error);
     if (error || !fs::is_directory(folder)) {
-        const std::string reason = fs::exists(folder) && !fs::is_directory(folder) ? "it is not a folder" : error.message();
+        const std::string reason =
+            fs::exists(folder) && !fs::is_directory(folder) ? "it is not a folder" : error.message();
         fmt::print(stderr, "Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n",
                    folder.string(), reason);
         return std::nullopt;

@@ -15,8 +15,8 @@
 #include "flow/peripheral.h"
 #include "platform/system/files.h"
 #include "saves/multi_level_state_saver.h"
-#include "services/local_analytics.h"
 #include "screens/selection/monitor.h"
+#include "services/local_analytics.h"
 #include "stats/runes/rune.h"
 #include "stats/skills/skill_master.h"
 #include "stats/skills/special_skill.h"
@@ -217,7 +217,8 @@ TEST_F(Replays, OnlyARecordingOfTheSizeThatTheGameWritesIsRead) {
     boot();
     const std::string folder = Files::dataFolder();
     const std::string load = "header\nLoadGame,Normal|BeginningOfLevel,,1\n";
-    ASSERT_TRUE(Files::writeAtomically(folder + "/large.csv", load + std::string(LocalAnalytics::default_size_cap, ' ')));
+    ASSERT_TRUE(
+        Files::writeAtomically(folder + "/large.csv", load + std::string(LocalAnalytics::default_size_cap, ' ')));
     const PlantedPipe pipe(folder + "/pipe.csv", load);
     for (const std::string file : {"/dev/zero", "pipe.csv", "large.csv"}) {
         recording().file = file;

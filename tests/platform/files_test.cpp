@@ -74,10 +74,8 @@ TEST_F(FilesTest, OnlyRegularFilesOfTheirSizeAreRead) {
     EXPECT_EQ(Files::read(folder + "/largest", largest)->size(), largest);
     EXPECT_EQ(Files::read(folder + "/link_to_a_file", largest)->size(), largest);
     const std::pair<const char*, const char*> refused[] = {
-        {"larger", "it is larger than 100 bytes"},
-        {"zeros", "it is not a regular file"},
-        {"folder", "it is not a regular file"},
-        {"pipe", "it is not a regular file"},
+        {"larger", "it is larger than 100 bytes"}, {"zeros", "it is not a regular file"},
+        {"folder", "it is not a regular file"},    {"pipe", "it is not a regular file"},
         {"absent", "No such file or directory"},
     };
     for (const auto& [name, reason] : refused) {
@@ -138,16 +136,20 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldFileAndLeavesNoDraft) {
 }
 
 TEST_F(FilesTest, OnlyDraftsAreCleanedAway) {
-    const char* kept[] = {"slot0.json", "slot0.json.unreadable-1", ".slot0.json.draft", "slot0.json.0123456789ab.draft",
-                          ".slot0.json.0123456789ab.draft.json", ".slot0.json.0123456789AB.draft"};
+    const char* kept[] = {"slot0.json",
+                          "slot0.json.unreadable-1",
+                          ".slot0.json.draft",
+                          "slot0.json.0123456789ab.draft",
+                          ".slot0.json.0123456789ab.draft.json",
+                          ".slot0.json.0123456789AB.draft"};
     for (const char* name : kept) std::ofstream(folder + "/" + name) << "kept";
     fs::create_symlink(outside, folder + "/.link.0123456789ab.draft");
     std::ofstream(folder + "/.slot0.json.0123456789ab.draft") << "half a save";
     std::ofstream(folder + "/.x.fedcba987654.draft") << "";
 
     EXPECT_EQ(Files::removeDrafts(folder), 2);
-    EXPECT_THAT(names(), UnorderedElementsAre(kept[0], kept[1], kept[2], kept[3], kept[4], kept[5],
-                                              ".link.0123456789ab.draft"));
+    EXPECT_THAT(names(),
+                UnorderedElementsAre(kept[0], kept[1], kept[2], kept[3], kept[4], kept[5], ".link.0123456789ab.draft"));
     EXPECT_EQ(contentsOf(outside), "precious");
 }
 

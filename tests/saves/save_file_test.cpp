@@ -11,9 +11,9 @@
 #include "platform/core/strings.h"
 #include "platform/data/json.h"
 #include "platform/system/files.h"
+#include "platform/widgets/canvas.h"
 #include "saves/game_saver.h"
 #include "saves/multi_level_state_saver.h"
-#include "platform/widgets/canvas.h"
 #include "saves/save_state.h"
 #include "screens/overlays/save_notice.h"
 #include "support/file_trouble.h"
@@ -384,8 +384,9 @@ TEST_F(SaveFile, EachBadSlotIsSetAsideWithoutHoldingUpTheOthers) {
         EXPECT_TRUE(logged("Could not read " + path(name) + ": it is not a regular file")) << name;
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path(name)))) << name;
     }
-    EXPECT_EQ(notice(), "A saved game could not be read. It is kept as slot1.json.unreadable-1, and that dream starts "
-                        "anew.");
+    EXPECT_EQ(notice(),
+              "A saved game could not be read. It is kept as slot1.json.unreadable-1, and that dream starts "
+              "anew.");
 }
 
 TEST_F(SaveFile, BeingKilledWhileSavingLeavesTheOldSaveOrTheNew) {
