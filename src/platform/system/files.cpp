@@ -153,16 +153,14 @@ bool Files::exists(const std::string& path) {
 
 std::optional<std::string> Files::read(const std::string& path, std::size_t largest) {
     const OpenFile file(path, O_RDONLY);
-    std::optional<Refusal> refusal;
+    std::optional<Refusal> refusal = file.isOpen() ? file.refusal(largest) : std::nullopt;
     std::string contents;
-    if (!file.isOpen()) {
-        failed("read", path);
-    } else if ((refusal = file.refusal(largest))) {
+    if (file.isOpen() && !refusal) {
+        if (file.readAll(contents, largest)) return contents;
+        if (contents.size() > largest) refusal = OpenFile::tooLarge(largest);
+    }
+    if (refusal) {
         refused("read", path, *refusal);
-    } else if (file.readAll(contents, largest)) {
-        return contents;
-    } else if (contents.size() > largest) {
-        refused("read", path, OpenFile::tooLarge(largest));
     } else {
         failed("read", path);
     }
