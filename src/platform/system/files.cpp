@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "platform/core/engine_local.h"
 #include "platform/core/log.h"
@@ -115,7 +116,10 @@ constexpr std::size_t longest_draft_stem = 64;
 
 /// Beside the file, under a name that no other write can be using, and hidden, since a crash may leave it behind.
 std::string draftName(const fs::path& file) {
-    thread_local std::mt19937_64 numbers{std::random_device{}()};
+    thread_local std::mt19937_64 numbers;
+    thread_local pid_t seeded_in = 0;
+    // A forked process would draw the same names as its parent.
+    if (std::exchange(seeded_in, ::getpid()) != ::getpid()) numbers.seed(std::random_device{}());
     const std::string stem = file.filename().string().substr(0, longest_draft_stem);
     const std::uint64_t number = numbers() & ((std::uint64_t{1} << (4 * draft_digits)) - 1);
     return fmt::format(".{}.{:0{}x}{}", stem, number, draft_digits, draft_ending);
