@@ -26,6 +26,9 @@ namespace {
 constexpr int exit_failure = 1;
 constexpr int exit_bad_usage = 2;
 
+// What ends by itself, for someone with no window to play in.
+constexpr const char* without_a_window = "ombrevale --headless autoplay --level 0";
+
 void readWindowSize(const std::string& text, EngineOptions& options) {
     constexpr int smallest = 180;
     constexpr int largest = 8192;
@@ -89,7 +92,8 @@ void addOptions(CLI::App& app, EngineOptions& options) {
            [](const std::string& code, EngineOptions& chosen) { chosen.language = Terms::languageFromCode(code); })
         ->check(CLI::IsMember({"en", "pt-BR", "ko"}));
     option("--seed", "N", "One seed and one input give one outcome", readSeed);
-    app.add_flag("--headless", options.headless, "No window or sound, and a clock as fast as the machine");
+    app.add_flag("--headless", options.headless,
+                 "For a command: no window or sound, and a clock as fast as the machine");
     app.add_flag("--dev", options.developer, "Show the developer controls");
 }
 
@@ -118,8 +122,10 @@ int run(EngineOptions options, const Command& command, bool in_temporary_folder)
         }
         return startGame(engine) ? command(engine) : exit_failure;
     } catch (const DisplayError& failure) {
-        fmt::print(stderr, "Could not open a window: {}. Run the game on a desktop, or pass --headless.\n",
-                   failure.what());
+        fmt::print(stderr,
+                   "Could not open a window: {}. Run the game on a desktop; without one, `{}` plays the first "
+                   "level by itself.\n",
+                   failure.what(), without_a_window);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
     }
@@ -147,6 +153,11 @@ int runCommandLine(int argc, const char* const* argv) {
     }
 
     const bool is_tool = !app.get_subcommands().empty();
+    if (!is_tool && options.headless) {
+        // A game that nobody sees takes no input, so it would never end.
+        fmt::print(stderr, "--headless needs a command, such as `{}`.\n", without_a_window);
+        return exit_bad_usage;
+    }
     if (!is_tool && app.count("--seed") == 0) options.seed = std::random_device{}();
     const bool chosen_folder = app.count("--data-dir") > 0;
     const bool in_temporary_folder = is_tool && !chosen_folder;

@@ -42,17 +42,20 @@ class CommandLine(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
-    def environment(self):
-        """That of a machine without a display, whose home and temporary folder are the test's own."""
-        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME")
+    def environment(self, session=True):
+        """That of a machine without a display, whose home and temporary folder are the test's own.
+
+        Without a session, it has no XDG_RUNTIME_DIR either, as on a console or over ssh."""
+        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_DATA_HOME", "XDG_RUNTIME_DIR")
         environment = {name: value for name, value in os.environ.items() if name not in hidden}
-        environment.update(dict.fromkeys(("HOME", "TMPDIR", "XDG_RUNTIME_DIR"), str(self.folder)))
+        environment.update(dict.fromkeys(("HOME", "TMPDIR", *(["XDG_RUNTIME_DIR"] if session else [])),
+                                         str(self.folder)))
         return environment
 
-    def run_program(self, line, status):
+    def run_program(self, line, status, session=True):
         """The line is split at blanks, unless it comes as a list of arguments."""
         arguments = line if isinstance(line, list) else line.split()
-        result = subprocess.run([PROGRAM, *arguments], cwd=self.folder, env=self.environment(), text=True,
+        result = subprocess.run([PROGRAM, *arguments], cwd=self.folder, env=self.environment(session), text=True,
                                 capture_output=True, timeout=PATIENCE, check=False)
         self.assertEqual(result.returncode, status, f"{line}\n{result.stdout}{result.stderr}")
         return result
@@ -96,7 +99,7 @@ class CommandLine(unittest.TestCase):
                            ("--language tlh", "pt-BR"), ("--assets nowhere check", "nowhere"), ("autoplay", "--level"),
                            ("waves --level one", "--level"), ("waves --level 1 --difficulty Easy", "Insane"),
                            ("--seed -1 check", "--seed"), ("--seed 18446744073709551616 check", "18446744073709551615"),
-                           ("replay", "FILE"), ("lineup", "NAME")]:
+                           ("replay", "FILE"), ("lineup", "NAME"), ("--headless --dev", "autoplay --level 0")]:
             with self.subTest(line):
                 self.assertIn(hint, self.run_program(line, 2).stderr)
 
@@ -145,8 +148,12 @@ class CommandLine(unittest.TestCase):
             first.kill()
             first.wait()
 
-    def test_without_a_display_it_points_to_headless(self):
-        self.assertIn("--headless", self.run_program("", 1).stderr)
+    def test_without_a_display_it_says_so_alone_and_points_to_what_ends(self):
+        for session in (True, False):
+            with self.subTest(session=session):
+                said = self.run_program("", 1, session).stderr
+                self.assertRegex(said, r"^Could not open a window: there is no display\. .*`ombrevale --headless "
+                                       r"autoplay --level 0` plays the first level by itself\.\n$")
 
     def test_check_passes_the_games_data_and_names_what_is_bad(self):
         self.run_program("check", 0)

@@ -1,6 +1,7 @@
 #include "platform/display/display.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/display/renderer.h"
 #include "platform/engine.h"
@@ -27,6 +28,9 @@ public:
         if (off_screen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (off_screen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        // Without a desktop to name, SDL's drivers would first print their own complaints about the session.
+        if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            throw DisplayError("there is no display");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError(SDL_GetError());
         // Finding no screen, SDL quietly falls back on one that nobody can see.
         if (!chosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
