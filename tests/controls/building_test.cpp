@@ -1,11 +1,15 @@
 #include "controls/controls_test.h"
 
+#include <stdexcept>
+
 #include "controls/spy_glass.h"
 #include "flow/central.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
+#include "monsters/hit_me.h"
 #include "platform/audio/audio.h"
 #include "platform/drawing/camera.h"
+#include "platform/input/pointer.h"
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "screens/selection/range_indicator.h"
@@ -18,7 +22,20 @@
 namespace ombrevale {
 namespace {
 
-class BuildMenu : public ControlsTest {};
+class BuildMenu : public ControlsTest {
+protected:
+    /// A point of the road that nothing covers, neither the menu nor an island.
+    static Vec2 bareRoad() {
+        for (float share = 0.05f; share < 1; share += 0.05f) {
+            const Vec2 point = pointOnPath(share);
+            if (Camera::view().contains(point) &&
+                Pointer::hitAt(Camera::worldToScreen(point)) == &Monitor::Instance->my_spyglass->object()) {
+                return point;
+            }
+        }
+        throw std::runtime_error("the whole road is covered");
+    }
+};
 class Tray : public ControlsTest {};
 class MapCamera : public ControlsTest {};
 class Islands : public ControlsTest {};
@@ -70,6 +87,23 @@ TEST_F(BuildMenu, ClosesOnATapElsewhereAndRefusesWhatIsTooDear) {
     EXPECT_FALSE(island.my_toy);
     click("build_here");
     EXPECT_TRUE(island.my_toy);
+}
+
+TEST_F(BuildMenu, ClosesOnATapOnTheRoadAndOnAMonsterWalkingThere) {
+    startLateLevel();
+    const auto menuOpen = [] { return isShown("build_sensible_tower"); };
+    tap(freeIsland().object());
+    ASSERT_TRUE(menuOpen());
+    tapAt(bareRoad());
+    EXPECT_FALSE(menuOpen());
+
+    tap(freeIsland().object());
+    const Ref<HitMe> tank = Peripheral::Instance->makeMonster("Tank", 0, 1, 1);
+    ASSERT_TRUE(waitUntil([&] { return canTap(tank->object()); }));
+    tap(tank->object());
+    EXPECT_TRUE(isShown("enemy_info/enemy_card"));
+    EXPECT_FALSE(menuOpen());
+    EXPECT_EQ(Monitor::Instance->island_selected, Monitor::bad);
 }
 
 TEST_F(BuildMenu, APlacementThatFailsSoundsLikeOneAndCostsNothing) {

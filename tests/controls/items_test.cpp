@@ -102,6 +102,26 @@ TEST_F(Potions, ThePagerSkipsAnEmptyPage) {
     EXPECT_EQ(pagesAfterATap(), std::pair(false, false));
 }
 
+TEST_F(Potions, TapsOnTheMapAndTheTowerPanelLeaveThePagersChoice) {
+    startLateLevel();
+    const Toy& tower = build("airy_tower");
+    const auto pages = [] { return std::pair(isShown("potions_1"), isShown("potions_2")); };
+    for (const float strength : {1, 2, 3, 4, 5, 6}) inventory().AddWish(WishType::MoreDreams, strength, 1);
+    click("potion_pager");
+    ASSERT_EQ(pages(), std::pair(false, true));
+
+    tapGround();
+    EXPECT_EQ(pages(), std::pair(false, true));
+    tapTower(tower);
+    EXPECT_EQ(pages(), std::pair(false, false));
+    tapTower(tower);
+    EXPECT_EQ(pages(), std::pair(false, true));
+
+    click("potion_pager");
+    tapGround();
+    EXPECT_EQ(pages(), std::pair(false, false));
+}
+
 TEST_F(SkillButtons, ArmCastAndRecharge) {
     startLateLevel();
     giveSkill(RuneType::Sensible, EffectType::Meteor);

@@ -114,6 +114,19 @@ TEST_F(TowerPanel, SellsOnlyAfterAskingAndThenRunsOn) {
     EXPECT_FALSE(paused());
 }
 
+TEST_F(TowerPanel, SayingNoToASaleLeavesTheOpenPageHoldingThePause) {
+    startLateLevel();
+    const Toy& tower = build("sensible_tower");
+    tapTower(tower);
+    click("sensible_page/sell");
+    click("sell_question/page/no");
+    EXPECT_TRUE(isShown("sensible_page"));
+    EXPECT_TRUE(paused());
+
+    tapTower(tower);
+    EXPECT_FALSE(paused());
+}
+
 TEST_F(TowerPanel, ALeftoverQuestionCarriesNoSelectionToTheNextTower) {
     startLateLevel();
     const Toy& first = buildVeteran();

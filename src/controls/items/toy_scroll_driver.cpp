@@ -33,8 +33,14 @@ void Toy_Scroll_Driver::SetPanels() {
     }
 }
 
+// Showing brings back only the panel that the pager has chosen: the tower panel unhides these on nearly every tap on
+// the map, and showing them all would lay every page of potions over the others.
 void Toy_Scroll_Driver::Hide(bool hide) {
-    for (const Ref<GenericPanel>& panel : panels) setShown(panel, !hide);
+    if (!hide) {
+        SetPanels();
+        return;
+    }
+    for (const Ref<GenericPanel>& panel : panels) setShown(panel, false);
 }
 
 }  // namespace ombrevale

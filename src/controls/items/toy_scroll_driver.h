@@ -20,7 +20,7 @@ public:
     void Init();
     void IncrementPanel();
     void SetPanels();
-    /// Hides or shows every panel, whichever is current.
+    /// Hides every panel, or shows again the one that is current (none while all are closed).
     void Hide(bool hide);
 
     DESCRIBE_FIELDS(Toy_Scroll_Driver, (), panels, my_button)

@@ -160,7 +160,8 @@ void InGame_Toy_Button_Driver::toggleSell() {
         sell_cost_label->setText(
             replaceAll(ScriptLocalization::Confirm_Sell_Tower(), "*", std::to_string(parent->getSellCost())));
     }
-    Peripheral::Instance->Pause(asking);
+    // The open page holds the game still by itself, so the question's answer must not set it going under the page.
+    if (asking || !show) Peripheral::Instance->Pause(asking);
 }
 
 // The sale closes this panel, and with it the confirmation and the pause.

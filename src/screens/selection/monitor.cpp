@@ -46,8 +46,10 @@ void Monitor::onDisable() {
     Enemy_Button::onSelected.unsubscribe(this);
 }
 
+// A monster counts too: a tap on one that walks the road must close the build menu, as a tap on the bare road does.
 bool Monitor::notAnIsland(SelectedType type, const std::string& n) {
-    return type == SelectedType::InteractiveSkill || type == SelectedType::Wish || n.empty();
+    return type == SelectedType::InteractiveSkill || type == SelectedType::Wish || type == SelectedType::Enemy ||
+           n.empty();
 }
 
 void Monitor::onSelected(SelectedType type, const std::string& n) {
