@@ -1,11 +1,17 @@
 #include "controls/controls_test.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <regex>
 #include <stdexcept>
+#include <utility>
 
 #include "controls/spy_glass.h"
 #include "flow/central.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
+#include "flow/sun.h"
 #include "monsters/hit_me.h"
 #include "platform/audio/audio.h"
 #include "platform/drawing/camera.h"
@@ -21,6 +27,8 @@
 
 namespace ombrevale {
 namespace {
+
+using testing::HasSubstr;
 
 class BuildMenu : public ControlsTest {
 protected:
@@ -104,6 +112,58 @@ TEST_F(BuildMenu, ClosesOnATapOnTheRoadAndOnAMonsterWalkingThere) {
     EXPECT_TRUE(isShown("enemy_info/enemy_card"));
     EXPECT_FALSE(menuOpen());
     EXPECT_EQ(Monitor::Instance->island_selected, Monitor::bad);
+}
+
+TEST_F(BuildMenu, ItsCardGivesTheFiguresThatTheTowerHasOnceBuilt) {
+    startLateLevel();
+    build("sensible_city");
+    const auto figure = [](const std::string& card, const std::string& caption) {
+        std::smatch found;
+        const bool has = std::regex_search(card, found, std::regex(caption + "\t<b>([^<]+)</b>"));
+        return has ? found[1].str() : "none";
+    };
+    for (const auto& [kind, island_type] :
+         {std::pair("sensible_tower", IslandType::Permanent), std::pair("vexing_tower", IslandType::Permanent),
+          std::pair("sensible_tower_ghost", IslandType::Temporary)}) {
+        for (const TimeName time : {TimeName::Day, TimeName::Night}) {
+            Sun::Instance->setCurrentDayTime(time);
+            Island_Button& island = freeIsland(island_type);
+            tap(island.object());
+            click(fmt::format("build_{}", kind));
+            const std::string card = textOf("build_menu/mirror/description/side/upright/card/text");
+            const std::string damage = figure(card, "Damage");
+            const std::string recharge = figure(card, "Recharge \\(s\\)");
+            click(fmt::format("build_{}", kind));
+            ASSERT_TRUE(waitUntil([&] { return !island.my_toy->building->construction_in_progress; }));
+
+            tapTower(*island.my_toy);
+            const std::string panel = textOf("tower_card/body");
+            if (island_type == IslandType::Temporary) {
+                EXPECT_THAT(panel, HasSubstr(fmt::format("{} damage every {} s", damage, recharge))) << kind;
+            } else {
+                EXPECT_EQ(figure(panel, "Damage"), damage) << kind;
+                EXPECT_EQ(figure(panel, "Recharge \\(s\\)"), recharge) << kind;
+            }
+            tapTower(*island.my_toy);
+        }
+    }
+}
+
+TEST_F(BuildMenu, ItsCardFollowsTheTimeOfDayThatTurnsWhileItIsOpen) {
+    startLateLevel();
+    Sun::Instance->setCurrentDayTime(TimeName::Day);
+    Island_Button& island = freeIsland();
+    tap(island.object());
+    click("build_sensible_tower");
+    const std::string by_day = textOf("build_menu/mirror/description/side/upright/card/text");
+    Sun::Instance->setCurrentDayTime(TimeName::Night);
+    const std::string at_night = textOf("build_menu/mirror/description/side/upright/card/text");
+    EXPECT_NE(at_night, by_day);
+
+    tapGround();
+    tap(island.object());
+    click("build_sensible_tower");
+    EXPECT_EQ(textOf("build_menu/mirror/description/side/upright/card/text"), at_night);
 }
 
 TEST_F(BuildMenu, APlacementThatFailsSoundsLikeOneAndCostsNothing) {

@@ -7,6 +7,7 @@
 #include "controls/runes/toy_button.h"
 #include "controls/runes/toy_button_driver.h"
 #include "flow/peripheral.h"
+#include "flow/sun.h"
 #include "platform/data/json.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/image.h"
@@ -14,6 +15,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
 #include "screens/selection/range_indicator.h"
+#include "screens/texts/script_localization.h"
 #include "stats/runes/rune.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
@@ -22,6 +24,7 @@ namespace ombrevale {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class TowerPanel : public ControlsTest {
 protected:
@@ -94,6 +97,39 @@ TEST_F(TowerPanel, ButtonsFollowThePurseAndTheTutorialsGate) {
     EagleEyes::Instance->SetUIFilter("Toy_Button", "upgrade_Diffuse", 0);
     for (const char* name : {"Laser", "Laser", "Diffuse", "Diffuse"}) click(skill(name));
     EXPECT_EQ(tower.rune->getLevel(EffectType::Diffuse), 1);
+}
+
+TEST_F(TowerPanel, TheTowerCardTellsOfTheShotThatTheTowerHasLearnt) {
+    startLateLevel();
+    const Toy& tower = buildVeteran();
+    tapTower(tower);
+    EXPECT_THAT(textOf("tower_card/body"), HasSubstr(ScriptLocalization::Sensible_Tower___Description()));
+    click(skill("Laser"));
+    click(skill("Laser"));
+    ASSERT_EQ(tower.rune->getLevel(EffectType::Laser), 1);
+    EXPECT_THAT(textOf("tower_card/body"), Not(HasSubstr(ScriptLocalization::Sensible_Tower___Description())));
+    EXPECT_THAT(textOf("tower_card/body"), HasSubstr(ScriptLocalization::Laser___Compact()));
+}
+
+TEST_F(TowerPanel, ItsCardsFollowTheTimeOfDayThatTurnsWhileItIsOpen) {
+    startLateLevel();
+    Sun::Instance->setCurrentDayTime(TimeName::Day);
+    const Toy& tower = buildVeteran();
+    tapTower(tower);
+    click(skill("Laser"));
+    const std::string by_day = textOf("tower_card/body");
+    const std::string skill_by_day = textOf("skill_card/full_size/card/body");
+
+    Sun::Instance->setCurrentDayTime(TimeName::Night);
+    const std::string at_night = textOf("tower_card/body");
+    const std::string skill_at_night = textOf("skill_card/full_size/card/body");
+    EXPECT_NE(at_night, by_day);
+    tapTower(tower);
+    tapTower(tower);
+    click(skill("Laser"));
+    EXPECT_EQ(at_night, textOf("tower_card/body"));
+    EXPECT_EQ(skill_at_night, textOf("skill_card/full_size/card/body"));
+    EXPECT_NE(skill_at_night, skill_by_day);
 }
 
 TEST_F(TowerPanel, SellsOnlyAfterAskingAndThenRunsOn) {

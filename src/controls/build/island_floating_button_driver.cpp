@@ -8,6 +8,7 @@
 #include "flow/central.h"
 #include "flow/noisemaker.h"
 #include "flow/peripheral.h"
+#include "flow/sun.h"
 #include "flow/util/get.h"
 #include "platform/core/log.h"
 #include "platform/widgets/button.h"
@@ -49,6 +50,14 @@ void Island_Floating_Button_Driver::onCreate() {
     my_panel->Init();
     SetPanel(false);
     hidePreview();
+    Sun::OnDayTimeChange.subscribe(this, &Island_Floating_Button_Driver::onDayTimeChange);
+}
+
+// The figures of the chosen kind follow the time of day while its description is open.
+void Island_Floating_Button_Driver::onDayTimeChange(TimeName /*now*/) {
+    if (!selected_button || !description->activeSelf()) return;
+    const MyLabel& kind = *selected_button->label;
+    setDescription(kind.toytype, kind.runetype, my_panel->position());
 }
 
 // The canvas moves with the camera, while the menu has to stay on its island.
@@ -185,7 +194,8 @@ void Island_Floating_Button_Driver::setDescription(ToyType toyType, RuneType run
     const bool chosen = toyType != ToyType::Null && runeType != RuneType::Null;
     description->setActive(chosen);
     if (!chosen) return;
-    description_text->text = towerSummary(runeType, toyType);
+    const IslandType island_type = selected_island ? selected_island->island_type : IslandType::Permanent;
+    description_text->text = towerSummary(runeType, toyType, island_type);
     description->setPosition(position);
     placeDescription();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/time_name.h"
 #include "platform/scene/component.h"
 #include "stats/rune_type.h"
 #include "towers/toy_type.h"
@@ -45,6 +46,7 @@ public:
 private:
     void onCreate() override;
     void lateUpdate() override;
+    void onDayTimeChange(TimeName now);
 
     /// Shows the towers that fit the island, and answers how many there are.
     int offerTowers();

@@ -1,27 +1,32 @@
 #include "controls/build/tower_summary.h"
 
+#include <memory>
+
 #include "flow/central.h"
 #include "flow/util/get.h"
 #include "platform/core/strings.h"
 #include "screens/texts/figure_table.h"
 #include "stats/my_float.h"
+#include "stats/runes/rune.h"
 #include "stats/runes/static_rune.h"
-#include "stats/skills/static_stat.h"
+#include "stats/skills/stat_bit.h"
 
 namespace ombrevale {
 
 namespace {
 
-float startingValue(RuneType rune_type, ToyType toy_type, EffectType effect) {
-    const float base = StaticStat::getBaseFactor(rune_type, effect, toy_type == ToyType::Hero);
-    return StaticRune::time_bonus_aff(base, effect, rune_type, toy_type, 0);
+/// The figures that a tower of the kind would start with on such an island now: its rune is made as the tower makes
+/// its own, so that the menu and the tower's panel give the same numbers.
+float startingValue(const Rune& rune, EffectType effect) {
+    const auto skill = rune.getStat(effect);
+    return skill ? skill->get() : 0;
 }
 
 std::string statLine(const MyFloat& stat) {
     return Get::Padded(stat.getLabelTypeString(), 10, false) + "     " + Get::Padded(stat.toCompactString(), 5, true);
 }
 
-std::string summaryBody(RuneType rune_type, ToyType toy_type) {
+std::string summaryBody(RuneType rune_type, ToyType toy_type, IslandType island_type) {
     const auto hero = toy_type == ToyType::Hero ? Central::Instance->getHeroRune(rune_type) : nullptr;
     if (hero) return std::string{trimmed(StaticRune::getHeroSuperShortDescription(*hero))};
 
@@ -32,18 +37,21 @@ std::string summaryBody(RuneType rune_type, ToyType toy_type) {
         case RuneType::SensibleCity: return StaticRune::getPhraseDescription(rune_type);
         default: break;
     }
+    const auto rune = std::make_shared<Rune>();
+    rune->distance_bonus = StaticRune::GetDistanceBonus(island_type);
+    rune->initStats(rune_type, 0, toy_type);
+
     const EffectType attack = rune_type == RuneType::Vexing ? EffectType::VexingForce : EffectType::Force;
-    const MyFloat damage{startingValue(rune_type, toy_type, attack), LabelName::SkillStrength, LabelUnit::Damage};
-    const MyFloat recharge{startingValue(rune_type, toy_type, EffectType::ReloadTime), LabelName::TimeRemaining,
-                           LabelUnit::Recharge};
+    const MyFloat damage{startingValue(*rune, attack), LabelName::SkillStrength, LabelUnit::Damage};
+    const MyFloat recharge{startingValue(*rune, EffectType::ReloadTime), LabelName::TimeRemaining, LabelUnit::Recharge};
     return statLine(damage) + "\n" + statLine(recharge);
 }
 
 }  // namespace
 
-std::string towerSummary(RuneType rune_type, ToyType toy_type) {
+std::string towerSummary(RuneType rune_type, ToyType toy_type, IslandType island_type) {
     const std::string title = "<b><size=120%>" + StaticRune::getProperName(rune_type, toy_type) + "</size></b>";
-    return asFigureTable(title + "\n\n" + summaryBody(rune_type, toy_type));
+    return asFigureTable(title + "\n\n" + summaryBody(rune_type, toy_type, island_type));
 }
 
 }  // namespace ombrevale

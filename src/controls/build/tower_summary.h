@@ -3,11 +3,13 @@
 #include <string>
 
 #include "stats/rune_type.h"
+#include "towers/island_type.h"
 #include "towers/toy_type.h"
 
 namespace ombrevale {
 
-/// What the build menu says of a tower kind: its name, then its purpose or its damage and its recharge time.
-std::string towerSummary(RuneType rune_type, ToyType toy_type);
+/// What the build menu says of a tower kind: its name, then its purpose or the damage and the recharge time that it
+/// would have on an island of that type.
+std::string towerSummary(RuneType rune_type, ToyType toy_type, IslandType island_type);
 
 }  // namespace ombrevale

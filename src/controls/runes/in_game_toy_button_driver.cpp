@@ -4,6 +4,7 @@
 #include "controls/runes/toy_button.h"
 #include "controls/widget_parts.h"
 #include "flow/peripheral.h"
+#include "flow/sun.h"
 #include "platform/core/strings.h"
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
@@ -55,6 +56,15 @@ void writeExtraText(MyLabel& label, LabelName name, const std::string& text) {
 void InGame_Toy_Button_Driver::onCreate() {
     Init();
     DisableMe();
+    Sun::OnDayTimeChange.subscribe(this, &InGame_Toy_Button_Driver::onDayTimeChange);
+}
+
+// The day turns in real time, so also while the page holds the game still; the figures change with it.
+void InGame_Toy_Button_Driver::onDayTimeChange(TimeName /*now*/) {
+    if (!show || !parent) return;
+    parent->rune->UpdateTimeOfDay();  // Whichever of the two hears the change first.
+    setStuff();
+    setVerboseLabel();
 }
 
 Rune* InGame_Toy_Button_Driver::towerRune() const {

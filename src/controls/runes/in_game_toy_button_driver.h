@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/runes/global_toy_button_driver.h"
+#include "flow/time_name.h"
 #include "stats/state_type.h"
 
 namespace ombrevale {
@@ -40,6 +41,7 @@ public:
 
 private:
     void onCreate() override;
+    void onDayTimeChange(TimeName now);
     Rune* getCheckRune(const Toy_Button& /*button*/) const override { return towerRune(); }
     Rune* getCheckRune(const MyLabel& /*label*/) const override { return towerRune(); }
 

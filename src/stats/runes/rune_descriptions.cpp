@@ -56,8 +56,17 @@ std::string paragraphOf(const StatBit& skill) {
     return name_only ? name : name + ":\n" + valuesOf(skill);
 }
 
+/// What the tower does: the phrase of its kind, or, once it has learnt a skill that replaces its plain shot, what that
+/// skill does instead, since the phrase tells of the plain shot.
+std::string leadOf(const StatSum& bundle) {
+    const auto weapon =
+        std::ranges::find_if(bundle.stats, [](const auto& skill) { return isWeapon(skill->effect_type); });
+    if (weapon == bundle.stats.end()) return getPhraseDescription(bundle.runetype);
+    return (*weapon)->getCompactDescription(LabelName::Null);
+}
+
 std::string describeDayTower(const StatSum& bundle) {
-    std::string text = getPhraseDescription(bundle.runetype) + "\n\n";
+    std::string text = leadOf(bundle) + "\n\n";
     for (const auto& skill : bundle.stats) {
         if (!isLeftOut(*skill, bundle)) text += paragraphOf(*skill);
     }
