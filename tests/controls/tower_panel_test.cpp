@@ -9,6 +9,7 @@
 #include "flow/peripheral.h"
 #include "flow/sun.h"
 #include "platform/data/json.h"
+#include "platform/data/terms.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -130,6 +131,25 @@ TEST_F(TowerPanel, ItsCardsFollowTheTimeOfDayThatTurnsWhileItIsOpen) {
     EXPECT_EQ(at_night, textOf("tower_card/body"));
     EXPECT_EQ(skill_at_night, textOf("skill_card/full_size/card/body"));
     EXPECT_NE(skill_at_night, skill_by_day);
+}
+
+TEST_F(TowerPanel, ASkillHasOneNameOnTheSkillCardAndOnTheTowerCardInEveryLanguage) {
+    startLateLevel();
+    Toy& tower = build("airy_tower");
+    tower.rune->xp = tower.rune->xp_reqs[2];
+    tapTower(tower);
+    for (const char* name : {"Weaken", "Weaken", "Foil", "Foil"})
+        click("airy_page/upgrade_" + std::string(name) + "/button");
+    ASSERT_EQ(tower.rune->getLevel(EffectType::Foil), 1);
+
+    for (const Language language : {Language::English, Language::Portuguese, Language::Korean}) {
+        Terms::setLanguage(language);
+        tapTower(tower);
+        tapTower(tower);
+        click("airy_page/upgrade_Foil/button");
+        const std::string title = textOf("skill_card/full_size/card/title");
+        EXPECT_THAT(textOf("tower_card/body"), HasSubstr("\n" + title + "\n")) << title;
+    }
 }
 
 TEST_F(TowerPanel, SellsOnlyAfterAskingAndThenRunsOn) {

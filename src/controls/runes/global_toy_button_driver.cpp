@@ -167,16 +167,9 @@ EffectType Global_Toy_Button_Driver::getSelectedEffectType() const {
     return selected_button ? selected_button->effect_type : Null;
 }
 
-std::string Global_Toy_Button_Driver::skillName(EffectType type) {
-    // The table of names has none for this skill, and calls that one by another skill's name.
-    if (type == Critical) return ScriptLocalization::Critical();
-    if (type == Foil) return ScriptLocalization::Foil();
-    return GetText::getName(type);
-}
-
 void Global_Toy_Button_Driver::setText(EffectType type, Rune* rune, bool verbose) {
     if (!verbose_label) return;
-    verbose_label->setText(type == Null ? ScriptLocalization::Select_A_Skill() : skillName(type));
+    verbose_label->setText(type == Null ? ScriptLocalization::Select_A_Skill() : GetText::getName(type));
     setVerboseImageLabels(*verbose_label, type);
 
     const Ref<MyText> body = verbose_label->getText(LabelName::Null);

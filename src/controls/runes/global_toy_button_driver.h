@@ -56,7 +56,6 @@ protected:
     /// Shows which kind of damage a skill deals.
     static void setVerboseImageLabels(MyLabel& label, EffectType type);
     static void setInfoLabel(MyLabel& label, Rune* check_rune);
-    static std::string skillName(EffectType type);
 
 private:
     void onDreamsChanged(float dreams, bool visual, Vec3 position);

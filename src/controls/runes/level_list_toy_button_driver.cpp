@@ -9,6 +9,7 @@
 #include "platform/core/strings.h"
 #include "screens/labels/my_label.h"
 #include "screens/labels/my_text.h"
+#include "screens/texts/get_text.h"
 #include "screens/texts/script_localization.h"
 #include "stats/runes/rune.h"
 #include "stats/skills/skill_master.h"
@@ -122,7 +123,7 @@ void LevelList_Toy_Button_Driver::setConfirmSellPanel(bool set) {
     if (!set || !rune) return;
 
     const EffectType type = getSelectedEffectType();
-    const std::string question = replaceAll(ScriptLocalization::Confirm_Sell_skills(), "<1>", skillName(type));
+    const std::string question = replaceAll(ScriptLocalization::Confirm_Sell_skills(), "<1>", GetText::getName(type));
     writeText(confirm_sell_text, replaceAll(question, "<2>", toText(rune->GetSkillResetCost(type))));
 }
 
