@@ -62,7 +62,8 @@ void InGame_Toy_Button_Driver::onCreate() {
 // The day turns in real time, so also while the page holds the game still; the figures change with it.
 void InGame_Toy_Button_Driver::onDayTimeChange(TimeName /*now*/) {
     if (!show || !parent) return;
-    parent->rune->UpdateTimeOfDay();  // Whichever of the two hears the change first.
+    // The rune hears the change as well, but perhaps after this panel: its figures have to be the new ones now.
+    parent->rune->UpdateTimeOfDay();
     setStuff();
     setVerboseLabel();
 }

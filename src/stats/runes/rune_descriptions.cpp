@@ -59,8 +59,8 @@ std::string paragraphOf(const StatBit& skill) {
 /// What the tower does: the phrase of its kind, or, once it has learnt a skill that replaces its plain shot, what that
 /// skill does instead, since the phrase tells of the plain shot.
 std::string leadOf(const StatSum& bundle) {
-    const auto weapon =
-        std::ranges::find_if(bundle.stats, [](const auto& skill) { return isWeapon(skill->effect_type); });
+    const auto weapon = std::ranges::find_if(
+        bundle.stats, [](const auto& skill) { return skill->active && isWeapon(skill->effect_type); });
     if (weapon == bundle.stats.end()) return getPhraseDescription(bundle.runetype);
     return (*weapon)->getCompactDescription(LabelName::Null);
 }
