@@ -196,6 +196,7 @@ TEST_F(ServicesTest, AShareThatNoProgramTakesIsToldOnThePanel) {
     click("share_picture");
     ASSERT_TRUE(waitUntil([] { return isShown("share_failed"); }, 5));
     EXPECT_TRUE(isShown("share_popup"));
+    screenshot("share_failed");
     click("share_popup/page/close");
     click("open_share");
     EXPECT_FALSE(isShown("share_failed")) << "a new picture starts afresh";
