@@ -13,6 +13,7 @@
 #include "monsters/pathfinding/waypoint_node.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/data/terms.h"
 #include "screens/eagle_eyes.h"
 #include "screens/floating/floaty.h"
 #include "services/tracker.h"
@@ -94,7 +95,7 @@ void Peripheral::StartWave() {
 void Peripheral::payForEarlyStart() {
     const float bonus = roundEven(std::min(largest_early_bonus, secondsToNextWave() / seconds_per_bonus_dream));
     if (const Ref<Floaty> floaty = Zoo::Instance->take<Floaty>(Get::dreams_floaty, true)) {
-        floaty->Init(bonus_floaty_position, toText(bonus), true);
+        floaty->Init(bonus_floaty_position, Terms::number(bonus), true);
     }
     if (LevelBalancer::isOn()) return;
     addDreams(bonus, Vec3::all(1), true);

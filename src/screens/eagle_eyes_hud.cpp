@@ -8,6 +8,7 @@
 #include "flow/sun.h"
 #include "flow/util/get.h"
 #include "platform/core/strings.h"
+#include "platform/data/terms.h"
 #include "platform/motion/tween.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/text.h"
@@ -36,7 +37,7 @@ Ref<T> componentOf(const Ref<Object>& piece) {
 }
 
 std::string speedText(float scale) {
-    if (scale > 1) return toText(scale) + "x";
+    if (scale > 1) return Terms::number(scale) + "x";
     return scale < 1 ? "ZZZ" : "...";
 }
 
@@ -133,7 +134,7 @@ void EagleEyes::DreamUpdate(float dreams, bool visual) {
 }
 
 void EagleEyes::WishUpdate(const Wish& wish, bool visual) {
-    if (wish.type == WishType::Sensible) writeLabels("sensible_wish_status", toText(wish.strength), visual);
+    if (wish.type == WishType::Sensible) writeLabels("sensible_wish_status", Terms::number(wish.strength), visual);
 }
 
 void EagleEyes::WaveCountUpdate() {
@@ -146,12 +147,12 @@ void EagleEyes::SelectedToyUpdate(const std::string& name) {
 
 void EagleEyes::LabelUpdate(const std::string& content, float value) {
     const std::vector<Ref<MyLabel>> labels = textLabels(content);
-    if (!labels.empty()) labels.front()->setText(toText(value));
+    if (!labels.empty()) labels.front()->setText(Terms::number(value));
 }
 
 Routine EagleEyes::UpdateInGame() {
     for (;;) {
-        if (Time::scale() > 0) writeLabels("time_status", toText(Peripheral::Instance->TIME));
+        if (Time::scale() > 0) writeLabels("time_status", Terms::number(Peripheral::Instance->TIME));
         writeLabels("fastforward_status", speedText(Time::scale()));
         co_await WaitForRealSeconds{status_interval};
     }

@@ -4,6 +4,7 @@
 
 #include "flow/util/get.h"
 #include "platform/core/numbers.h"
+#include "platform/data/terms.h"
 #include "screens/texts/script_localization.h"
 
 namespace ombrevale {
@@ -70,11 +71,11 @@ float MyFloat::toFloat() const {
 
 std::string MyFloat::toString() const {
     const UnitStyle style = styleOf(type);
-    return style.in_sentences ? toText(toFloat()) + style.suffix() : std::string();
+    return style.in_sentences ? Terms::number(toFloat()) + style.suffix() : std::string();
 }
 
 std::string MyFloat::toCompactString() const {
-    return toText(toFloat()) + styleOf(type).compact_suffix();
+    return Terms::number(toFloat()) + styleOf(type).compact_suffix();
 }
 
 std::string MyFloat::getLabelTypeString() const {

@@ -68,6 +68,19 @@ TEST_F(GameFlow, LeavingDuringTheVictoryPauseWinsNothing) {
     EXPECT_EQ(ScoreKeeper::Instance->getTotalScore(), 0);
 }
 
+// As the question before leaving says.
+TEST_F(GameFlow, ALevelLeftForTheMapResumesAtItsLastSavedWaveWhenItsSlotIsChosen) {
+    startLevel(2);
+    beatWave();
+    runFor(1);
+    central().changeState(GameState::LevelList, "ToMap");
+    EXPECT_EQ(central().state, GameState::LevelList);
+
+    selectSlot();
+    EXPECT_EQ(central().state, GameState::InGame);
+    EXPECT_EQ(std::tuple(central().current_lvl, moon().current_wave), std::tuple(2, 1));
+}
+
 TEST_F(GameFlow, OnlyWinningTheNewestLevelUnlocksAnother) {
     for (const auto& [reached, afterwards] : {std::pair{1, 2}, std::pair{4, 4}}) {
         selectSlot();

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "platform/data/enums.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/painter.h"
 #include "platform/drawing/particle_system.h"
@@ -8,6 +11,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/text.h"
+#include "platform/widgets/text_layout.h"
 
 namespace ombrevale {
 namespace {
@@ -87,6 +91,17 @@ TEST_F(WidgetsTest, TextWrapsThenShrinksThenOverflows) {
     EXPECT_FALSE(text.overflows());
     label.setSize({one_line.x * 0.1f, one_line.y});
     EXPECT_TRUE(text.overflows());
+}
+
+TEST_F(WidgetsTest, ALineWithHangulIsWrittenInOneFont) {
+    for (const Font font : {Font::Body, Font::Bold, Font::Title}) {
+        std::set<int> faces;
+        for (const auto& letter : TextLayout({"스테이지 3: Ombrevale", font, 0.4f}).letters) faces.insert(letter.face);
+        EXPECT_EQ(faces.size(), 1) << enumName(font);
+        faces.clear();
+        for (const auto& letter : TextLayout({"Stage 3", font, 0.4f}).letters) faces.insert(letter.face);
+        EXPECT_EQ(faces, std::set{static_cast<int>(font)}) << enumName(font);
+    }
 }
 
 TEST_F(WidgetsTest, ParticlesLastTheirDurationWithoutBeingDrawn) {

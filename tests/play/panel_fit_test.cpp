@@ -8,6 +8,7 @@
 #include "flow/zoo.h"
 #include "monsters/enemy_stats.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_button.h"
 #include "screens/floating/floaty.h"
@@ -19,6 +20,12 @@
 
 namespace ombrevale {
 namespace {
+
+/// Where a caption's letters end, in the world.
+float captionEnd(const Object& caption) {
+    const Rect box = caption.worldRect();
+    return box.min.x + caption.get<Text>()->measure().x * box.size().x / caption.size().x;
+}
 
 TEST_P(EveryView, TheBuildMenuStaysOnScreenOnEveryIsland) {
     startLateLevel();
@@ -64,6 +71,12 @@ TEST_P(EveryView, TheTowerPagesFit) {
         tapTower(toy);
         browseSkills(page);
         click(page + "/upgrade_Range/button");
+        for (const std::string part : {"damage", "level", "xp", "xp_mark", "max_xp_mark"}) {
+            const std::string path = "tower_panel/tower_card/" + part;
+            EXPECT_FALSE(isShown(path) &&
+                         find("skill_card/full_size/card").worldRect().overlaps(find(path).worldRect()))
+                << page << " " << part;
+        }
         for (int taps = 0; taps < 2; ++taps) click(page + "/upgrade_" + first_skill + "/button");
         look(page);
         browseSkills(page);
@@ -107,6 +120,16 @@ TEST_P(EveryView, TheItemsAndMonsterCardsFit) {
     for (const auto& kind : Central::Instance->enemies) {
         Enemy_Button::onSelected(SelectedType::Enemy, kind->name);
         check(kind->name);
+        // Its values, the health and each defence's pictures or word, start in one column right of every caption.
+        const std::string card = "enemy_info/enemy_card/";
+        const float column = find(card + "force/grade").worldRect().min.x;
+        EXPECT_LT(captionEnd(find(card + "health")), column) << kind->name;
+        EXPECT_NEAR(find(card + "health_value").worldRect().min.x, column, 1e-3f) << kind->name;
+        for (const std::string defense : {"force", "magic", "fear", "transform"}) {
+            EXPECT_LT(captionEnd(find(card + defense + "/caption")), column) << kind->name << " " << defense;
+            EXPECT_NEAR(find(card + defense + "/word").worldRect().min.x, column, 1e-3f) << kind->name;
+            EXPECT_NEAR(find(card + defense + "/grade").worldRect().min.x, column, 1e-3f) << kind->name;
+        }
     }
     Enemy_Button::onSelected(SelectedType::Enemy, "MechSoldier");
     look("enemy_info");
@@ -161,6 +184,7 @@ TEST_P(EveryView, TheTowerCardLeavesItsTowerInSight) {
         buildToy("sensible_tower", name).island->OnInput(true);
         step(2);
         EXPECT_FALSE(find("tower_card").worldRect().overlaps(Rect::around(island->position2D(), {1, 1}))) << name;
+        EXPECT_FALSE(find("tower_card").worldRect().overlaps(find("potion_pager").worldRect())) << name;
         if (find("tower_card").position().y > 0) look("card_out_of_the_way");
         Monitor::Instance->SetIslandNull();
     }

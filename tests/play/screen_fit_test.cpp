@@ -26,6 +26,15 @@
 namespace ombrevale {
 namespace {
 
+/// Whether a rectangle reaches into the sleeping moon of a title picture: a disc of radius 1.21 at (-7.9, 3) of its
+/// 24 by 15 units.
+bool coversTheMoon(const Rect& box, const Rect& picture) {
+    const float unit = picture.size().x / 24;
+    const Vec2 moon = picture.centre() + Vec2{-7.9f, 3} * unit;
+    const Vec2 nearest{std::clamp(moon.x, box.min.x, box.max.x), std::clamp(moon.y, box.min.y, box.max.y)};
+    return distance(nearest, moon) < 1.21f * unit;
+}
+
 TEST_P(EveryView, TheScreensAndMenusFit) {
     const auto lookAndCancel = [this](const std::string& opener, const std::string& question) {
         click(opener);
@@ -34,6 +43,7 @@ TEST_P(EveryView, TheScreensAndMenusFit) {
     };
     boot();
     look("title");
+    EXPECT_FALSE(coversTheMoon(find("title_quit").worldRect(), find("title_picture").worldRect()));
     lookAndCancel("slot_0/delete", "confirm_delete");
     click("title_settings");
     look("settings");
@@ -65,7 +75,14 @@ TEST_P(EveryView, TheScreensAndMenusFit) {
     runFor(1);
     click("open_menu");
     look("menu");
-    for (const std::string name : {"restart", "to_map", "quit"}) lookAndCancel("menu_" + name, "confirm_" + name);
+    for (const std::string name : {"restart", "to_map", "quit"}) {
+        click("menu_" + name);
+        look("confirm_" + name);
+        EXPECT_FALSE(
+            find("confirm_" + name + "/page").worldRect().overlaps(find("mainmenu_button_bg/sheet").worldRect()))
+            << name;
+        click("confirm_" + name + "/page/no");
+    }
     click("menu_back_one");
     waitFor(GameState::InGame);
     loseLevel();

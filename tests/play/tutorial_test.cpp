@@ -249,8 +249,18 @@ protected:
             EXPECT_FALSE(card.overlaps(find("tower_panel/tower_card").worldRect()));
         }
         if (!shown->shownTarget()) return;
+        // Without its pulse, which swells it now and then.
+        const Rect pulsing = shown->ring->worldRect();
+        const Rect ring = Rect::around(pulsing.centre(), pulsing.size() / shown->ring->localScale().x);
         EXPECT_FALSE(card.overlaps(shown->ring->worldRect()));
-        EXPECT_TRUE(Camera::view().contains(shown->ring->position2D()));
+        const Rect view{Camera::view().min - Vec2{1e-3f, 1e-3f}, Camera::view().max + Vec2{1e-3f, 1e-3f}};
+        EXPECT_TRUE(view.contains(ring.min) && view.contains(ring.max));
+        // A ring around a control takes in the price below it: the ring's line, 60 of the picture's 70 from its
+        // middle, passes under the price rather than across it.
+        for (const Object* part : shown->shownTarget()->childList()) {
+            if (part->name != "price" || !part->activeSelf()) continue;
+            EXPECT_LT(ring.centre().y - ring.size().y / 2 * 60 / 70, part->worldRect().min.y);
+        }
     }
 
     void lookAtPanels(const std::string& folder) {

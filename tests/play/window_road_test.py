@@ -53,8 +53,8 @@ TOWER_TRAY = on_canvas(-9.28, -4.8)
 WAVE = on_canvas(8.8, -4.4)
 WON_PAGE = on_canvas(-3.1, -2.6), cream
 CONTINUE = on_canvas(1.9, -3.15), green
-QUIT = on_canvas(-9.55, 4.85), red
-CONFIRM_QUIT = on_canvas(3.4, -1.15), red
+QUIT = on_canvas(-3.75, 4.85), red
+CONFIRM_QUIT = on_canvas(1.6, -1.15), red
 
 
 class Player:

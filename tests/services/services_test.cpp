@@ -42,6 +42,11 @@ protected:
         return call;
     }
     void removeOpener() const { fs::remove(opener_); }
+    /// An opener that finds no program for what it is given, as one on a machine without a desktop does.
+    void failingOpener() const {
+        Files::writeAtomically(opener_, "#!/bin/sh\nexit 3\n");
+        fs::permissions(opener_, fs::perms::owner_all);
+    }
 
     void restartOnTheMap() {
         stopEngine();
@@ -79,6 +84,15 @@ TEST_F(ServicesTest, TradesFollowTheRatesAndSurviveARestart) {
     click("confirm_sell_all/page/yes");
     EXPECT_EQ(std::tuple(points(), held(WishType::MoreHealth), held(WishType::Sensible)), std::tuple(19, 0, 0));
     EXPECT_FALSE(usable("market_sell_all"));
+}
+
+TEST_F(ServicesTest, AnOfferNamesOneThingInTheSingular) {
+    openMap(2);
+    click("open_market");
+    click("market_Sensible");
+    EXPECT_EQ(textOf("trade"), "1 Wish for");
+    click("market_MoreDamage");
+    EXPECT_EQ(textOf("trade"), "1 Courage Potion for");
 }
 
 TEST_F(ServicesTest, APotionThatFindsNoRoomIsNotPaidFor) {
@@ -161,10 +175,31 @@ TEST_F(ServicesTest, AVictoryIsSharedAsAPictureWithOnlyOurText) {
     EXPECT_EQ(Bitmap::load(picture).width, options.width);
     EXPECT_EQ(Files::read(options.data_folder + "/screenshot.txt"), Terms::get("Share - Text"));
 
+    ASSERT_TRUE(waitUntil([] { return !isShown("share_popup"); }, 5));
+
     removeOpener();
     click("open_share");
     click("share_picture");
     EXPECT_TRUE(logged("Could not open " + picture));
+    ASSERT_TRUE(waitUntil([] { return isShown("share_failed"); }, 5)) << "the player is told";
+    EXPECT_TRUE(isShown("share_popup"));
+    click("share_popup/page/close");
+}
+
+TEST_F(ServicesTest, AShareThatNoProgramTakesIsToldOnThePanel) {
+    failingOpener();
+    openMap(1);
+    enterLevel(1);
+    winLevel();
+    click("open_share");
+    EXPECT_FALSE(isShown("share_failed"));
+    click("share_picture");
+    ASSERT_TRUE(waitUntil([] { return isShown("share_failed"); }, 5));
+    EXPECT_TRUE(isShown("share_popup"));
+    screenshot("share_failed");
+    click("share_popup/page/close");
+    click("open_share");
+    EXPECT_FALSE(isShown("share_failed")) << "a new picture starts afresh";
 }
 
 TEST_F(ServicesTest, LinksShowOnlyWithAnAddressAndNeverPassThroughAShell) {

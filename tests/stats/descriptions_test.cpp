@@ -1,5 +1,6 @@
 #include "content/catalogues/item_store.h"
 #include "flow/util/get.h"
+#include "flow/util/show.h"
 #include "platform/core/strings.h"
 #include "screens/texts/get_text.h"
 #include "screens/texts/set_language.h"
@@ -70,6 +71,25 @@ TEST_F(Descriptions, NumbersAreScaledAndRoundedForTheirUnit) {
         const MyFloat value{number, LabelName::Null, unit};
         EXPECT_EQ(value.toString(), full);
         EXPECT_EQ(value.toCompactString(), compact);
+    }
+}
+
+TEST_F(Descriptions, NumbersAreWrittenAsTheLanguageWritesThem) {
+    const MyFloat recharge{12.5f, LabelName::Null, LabelUnit::Recharge};
+    for (const auto& [language, number] :
+         {std::pair{Language::English, "12.5"}, {Language::Portuguese, "12,5"}, {Language::Korean, "12.5"}}) {
+        Terms::setLanguage(language);
+        EXPECT_EQ(recharge.toString(), number + Terms::get("Duration - String"));
+        EXPECT_EQ(recharge.toCompactString(), number + Terms::get("Distance - String"));
+        EXPECT_EQ(Show::ToPercent(0.125f), number + std::string("%"));
+    }
+}
+
+TEST_F(Descriptions, RangeHasOneNameOnEveryCard) {
+    for (const Language language : {Language::English, Language::Portuguese, Language::Korean}) {
+        Terms::setLanguage(language);
+        const std::string caption = MyFloat{1, LabelName::Range, LabelUnit::Distance}.getLabelTypeString();
+        EXPECT_TRUE(caption.starts_with(GetText::getName(E::Range))) << caption;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "flow/util/show.h"
 #include "platform/core/numbers.h"
+#include "platform/data/enums.h"
+#include "platform/data/terms.h"
 #include "screens/texts/script_localization.h"
 
 namespace ombrevale::ItemStore {
@@ -28,7 +30,7 @@ float effectFactor(WishType type) {
 std::string describePotion(Term description, WishType type) {
     const float effect = getWishEffect(type, 1);
     const float shown = type == WishType::MoreHealth ? effect : effect * 100;
-    return Show::FixText(description(), {"<0>", toText(shown), toText(getTime(type, 1))});
+    return Show::FixText(description(), {"<0>", Terms::number(shown), Terms::number(getTime(type, 1))});
 }
 
 }  // namespace
@@ -52,6 +54,11 @@ std::string getName(MarketplaceID id) {
         case MarketplaceID::MoreDreams: return Words::Harvest_Rune();
         default: return {};
     }
+}
+
+std::string getName(MarketplaceID id, int count) {
+    const std::string key = enumName(id) + (count == 1 ? " - One" : " - Many");
+    return Terms::has(key) ? Terms::get(key) : getName(id);
 }
 
 std::string getDescription(MarketplaceID id) {

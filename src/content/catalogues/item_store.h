@@ -14,6 +14,8 @@ float getWishEffect(WishType type, float strength);
 float getTime(WishType type, float strength);
 
 std::string getName(MarketplaceID id);
+/// The name as it goes with a number: "1 Wish", "2 Wishes".
+std::string getName(MarketplaceID id, int count);
 std::string getDescription(MarketplaceID id);
 
 }  // namespace ombrevale::ItemStore

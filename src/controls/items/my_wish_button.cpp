@@ -7,6 +7,7 @@
 #include "flow/util/get.h"
 #include "flow/util/show.h"
 #include "flow/zoo.h"
+#include "platform/data/terms.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "screens/texts/get_text.h"
@@ -89,7 +90,7 @@ void MyWishButton::updateInfoBoxLabel(WishType type) {
     if (!my_wish) return;
     const float effect = ItemStore::getWishEffect(my_wish->type, my_wish->strength);
     const int seconds = ceilToInt(ItemStore::getTime(my_wish->type, my_wish->strength));
-    const std::string amount = my_wish->absolute ? toText(effect) : Show::ToPercent(effect);
+    const std::string amount = my_wish->absolute ? Terms::number(effect) : Show::ToPercent(effect);
     fillInfoBox(info_box, object(), Show::FixText(GetText::getWishLabel(type), {amount, std::to_string(seconds)}));
 }
 

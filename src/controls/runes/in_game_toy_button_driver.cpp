@@ -34,17 +34,28 @@ std::string toUpper(const std::string& text) {
     return encodeUtf8(letters);
 }
 
-/// The card lies in the bottom left corner, and moves up under the counters when it would hide its own tower.
+/// The card lies in the bottom left corner, and moves up under the counters when it would hide its own tower. Up there
+/// it keeps right of the potions' button and column, which stay in the top left corner.
 void keepClearOf(Object& card, const Toy& tower) {
     constexpr float tower_radius = 0.7f;
     constexpr float counters_height = 1.15f;
+    constexpr float home_x = 0.04f;  // Where the card's template puts it.
+    constexpr float gap = 0.12f;
 
+    card.setLocalPosition(Vec2{home_x, card.localPosition().y});
     const Vec2 place = tower.position2D();
     const bool raised = place.x - tower_radius < card.worldRect().max.x && place.y < card.parent()->position().y;
     Layout layout = card.layout();
     layout.anchor.y = layout.pivot.y = raised ? 1 : 0;
     card.setLayout(layout);
-    card.setLocalPosition(Vec2{card.localPosition().x, raised ? -counters_height : 0});
+    float x = home_x;
+    const Ref<EagleEyes> screen = EagleEyes::Instance;
+    const Ref<Object> potions = screen && screen->wish_scroll_driver ? screen->wish_scroll_driver->my_button : nullptr;
+    if (raised && potions) {
+        const float scale = card.parent()->worldScale().x;
+        x += std::max(0.0f, potions->worldRect().max.x - card.worldRect().min.x) / scale + gap;
+    }
+    card.setLocalPosition(Vec2{x, raised ? -counters_height : 0});
 }
 
 void writeExtraText(MyLabel& label, LabelName name, const std::string& text) {

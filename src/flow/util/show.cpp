@@ -5,13 +5,14 @@
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
+#include "platform/data/terms.h"
 #include "platform/drawing/drawable.h"
 #include "platform/drawing/particle_system.h"
 
 namespace ombrevale::Show {
 
 std::string ToPercent(float fraction) {
-    return toText(fraction * 100) + "%";
+    return Terms::number(fraction * 100) + "%";
 }
 
 std::string FixText(std::string text, const std::vector<std::string>& input) {

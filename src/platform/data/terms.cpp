@@ -73,6 +73,12 @@ bool Terms::has(std::string_view key) {
     return allTerms().contains(key);
 }
 
+std::string Terms::number(float value) {
+    std::string text = toText(value);
+    if (language() == Language::Portuguese) std::ranges::replace(text, '.', ',');
+    return text;
+}
+
 Language Terms::language() {
     return *current_language;
 }

@@ -14,6 +14,8 @@ public:
     /// The text in the current language. An unknown key is a fault, and stands in for its text.
     static std::string get(std::string_view key);
     static bool has(std::string_view key);
+    /// A number for the player, as the current language writes it: "12.5", and "12,5" in Portuguese.
+    static std::string number(float value);
 
     static Language language();
     static void setLanguage(Language language);

@@ -78,10 +78,19 @@ int trimRows(Bitmap& bitmap) {
 
 }  // namespace
 
-int Fonts::faceFor(Font font, char32_t character) {
+int Fonts::faceFor(Font font, char32_t character, bool in_hangul_text) {
     const int own = static_cast<int>(font);
+    const int hangul = font == Font::Body ? hangul_face : hangul_bold_face;
+    if (in_hangul_text && character >= ' ' && TTF_GlyphIsProvided32(measuring(hangul), character) != 0) return hangul;
     if (character <= ' ' || TTF_GlyphIsProvided32(measuring(own), character) != 0) return own;
-    return font == Font::Body ? hangul_face : hangul_bold_face;
+    return hangul;
+}
+
+bool Fonts::isHangul(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> blocks[] = {
+        {0x1100, 0x11FF}, {0x3130, 0x318F}, {0xA960, 0xA97F}, {0xAC00, 0xD7AF}, {0xD7B0, 0xD7FF}};
+    return std::ranges::any_of(
+        blocks, [character](const auto& block) { return character >= block.first && character <= block.second; });
 }
 
 float Fonts::advance(int face, char32_t character) {

@@ -16,8 +16,9 @@
 namespace ombrevale {
 namespace {
 
-/// No shell is involved, so the target is one argument whatever it holds.
-bool handOver(std::string target) {
+/// No shell is involved, so the target is one argument whatever it holds. The answer settles when the opener ends.
+Desktop::Handover handOver(std::string target) {
+    using enum Desktop::Handover::Outcome;
     std::string opener = "xdg-open";
     const std::array<char*, 3> arguments{opener.data(), target.data(), nullptr};
     pid_t child = 0;
@@ -26,23 +27,29 @@ bool handOver(std::string target) {
                           : posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments.data(), environ);
     if (error != 0) {
         Log::error(fmt::format("Could not open {} through {}: {}", target, opener, std::strerror(error)));
-        return false;
+        return Desktop::Handover(Failed);
     }
     // The opener may run for as long as the browser that it starts.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    Desktop::Handover handover;
+    std::thread([child, handover] {
+        int status = 0;
+        const bool opened = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        handover.settle(opened ? Done : Failed);
+    }).detach();
+    return handover;
 }
 
 }  // namespace
 
 bool Desktop::openUrl(const std::string& url) {
-    return handOver(url);
+    return handOver(url).outcome() != Handover::Outcome::Failed;
 }
 
-bool Desktop::share(const std::string& picture_file, const std::string& text) {
+Desktop::Handover Desktop::share(const std::string& picture_file, const std::string& text) {
     std::filesystem::path file = std::filesystem::absolute(picture_file);
     const std::string picture = file;
-    return Files::writeAtomically(file.replace_extension(".txt"), text) && handOver(picture);
+    if (!Files::writeAtomically(file.replace_extension(".txt"), text)) return Handover(Handover::Outcome::Failed);
+    return handOver(picture);
 }
 
 }  // namespace ombrevale

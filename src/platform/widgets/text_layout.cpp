@@ -61,6 +61,7 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), font_size(r
 
 void TextLayout::readLetters() {
     const std::u32string text = decodeUtf8(request.text);
+    const bool hangul = std::ranges::any_of(text, &Fonts::isHangul);
     Markup markup;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::size_t close = request.rich && text[i] == '<' ? text.find('>', i) : std::u32string::npos;
@@ -70,7 +71,7 @@ void TextLayout::readLetters() {
         }
         const char32_t character = text[i] < ' ' && text[i] != '\n' ? ' ' : text[i];
         const int face =
-            Fonts::faceFor(markup.bold && request.font == Font::Body ? Font::Bold : request.font, character);
+            Fonts::faceFor(markup.bold && request.font == Font::Body ? Font::Bold : request.font, character, hangul);
         const float size = markup.sizes.empty() ? 1 : markup.sizes.back();
         const auto color = markup.colors.empty() ? std::nullopt : std::optional(markup.colors.back());
         letters.push_back({character, face, markup.italic, color, size, size * Fonts::advance(face, character), {}});

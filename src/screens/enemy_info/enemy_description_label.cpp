@@ -50,8 +50,10 @@ void EnemyDescriptionLabel::setType(const std::string& type) {
     enemy_type = enumFromName<EnemyType>(type).value_or(EnemyType::Null);
     writeText(enemy_name, type);
     writeText(enemy_description, EnemyStore::getEnemyDescription(enemy_type));
-    writeText(health_text,
-              Terms::get("Enemy Health") + ":            " + std::to_string(EnemyStore::getHealth(enemy_type)));
+    const std::string caption = Terms::get("Enemy Health") + ":            ";
+    const std::string health = std::to_string(EnemyStore::getHealth(enemy_type));
+    writeText(health_text, health_value ? caption : caption + health);
+    writeText(health_value, health);
     if (info_button) info_button->sprite = EnemyStore::getInfoButtonSprite(enemy_type);
     if (enemy_image) showPicture();
     showDefenses();

@@ -23,6 +23,7 @@ public:
     Ref<Image> enemy_image;
     Ref<Image> info_button;
     Ref<Text> health_text;
+    Ref<Text> health_value;  ///< The number, in the column of the defences; without it, it follows its caption.
     Ref<CanvasGroup> enemy_description_canvas;
     Ref<CanvasGroup> button_canvas;
     Ref<CanvasGroup> parent_canvas;
@@ -37,7 +38,7 @@ private:
     void showDefenses();
 
     DESCRIBE_FIELDS(EnemyDescriptionLabel, (), labels, enemy_description, enemy_name, enemy_image, info_button,
-                    health_text, enemy_description_canvas, button_canvas, parent_canvas, button)
+                    health_text, health_value, enemy_description_canvas, button_canvas, parent_canvas, button)
 };
 
 /// Starts a monster's description with its info button shown and its card hidden.

@@ -1,6 +1,7 @@
 #include "screens/floating/stat_change_floaty.h"
 
 #include "flow/util/get.h"
+#include "platform/data/terms.h"
 #include "platform/widgets/text.h"
 
 namespace ombrevale {
@@ -19,7 +20,7 @@ void Stat_Change_Floaty::Init(Vec3 pos, float num) {
         returnMe(true);
         return;
     }
-    text->text = (shown > 0 ? "+" : "") + toText(shown);
+    text->text = (shown > 0 ? "+" : "") + Terms::number(shown);
     Floaty::Init(pos, true);
 }
 

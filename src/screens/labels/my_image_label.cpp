@@ -25,7 +25,12 @@ void MyImageLabel::setLabel(const std::string& label_text, int amount) const {
     if (amount == unknown) word = ScriptLocalization::Unknown();
     if (amount == immune) word = ScriptLocalization::Immune();
     if (amount == 0) word = ScriptLocalization::None();
-    setText(label_text + word);
+    if (value) {
+        setText(label_text);
+        value->text = word;
+    } else {
+        setText(label_text + word);
+    }
 
     const float pictures = word.empty() ? static_cast<float>(amount) : 0;
     image->repeats = {pictures, 1};

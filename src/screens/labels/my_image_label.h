@@ -19,6 +19,7 @@ struct MyImageLabel {
     Ref<Image> image;
     EffectType type = EffectType::Null;
     Ref<Text> text;
+    Ref<Text> value;  ///< Where the word for a strength without pictures goes; without it, it follows the caption.
     std::string name;
 
     void setText(const std::string& new_text) const;
@@ -26,7 +27,7 @@ struct MyImageLabel {
     /// Each picture of the bar is 2 units wide. Unknown, immune and 0 are told in words.
     void setLabel(const std::string& label_text, int amount) const;
 
-    DESCRIBE_FIELDS(MyImageLabel, (), image, type, text, name)
+    DESCRIBE_FIELDS(MyImageLabel, (), image, type, text, value, name)
 };
 
 }  // namespace ombrevale

@@ -116,9 +116,24 @@ Rect Callout::rectOf(const Object& other) const {
     return {object().pose().toLocal(world.min), object().pose().toLocal(world.max)};
 }
 
+// A control's price tag hangs below it, and the ring takes it in rather than crossing it. A control at the screen's
+// edge leaves the ring little room there, so the ring keeps to the screen.
 Rect Callout::ringAround(const Object& pointed_at) const {
-    const Rect rect = rectOf(pointed_at);
-    return radius > 0 ? Rect::around(rect.centre(), Vec2{radius, radius} * 2) : grown(rect, ring_margin);
+    Rect rect = rectOf(pointed_at);
+    for (const Object* child : pointed_at.childList()) {
+        if (child->name != "price" || !child->activeSelf()) continue;
+        const Rect price = rectOf(*child);
+        rect = {{std::min(rect.min.x, price.min.x), std::min(rect.min.y, price.min.y)},
+                {std::max(rect.max.x, price.max.x), std::max(rect.max.y, price.max.y)}};
+    }
+    const Rect ring = radius > 0 ? Rect::around(rect.centre(), Vec2{radius, radius} * 2) : grown(rect, ring_margin);
+    const Rect screen = object().localRect();
+    const auto into = [](float low, float high, float lowest, float highest) {
+        return std::max(lowest - low, 0.0f) + std::min(highest - high, 0.0f);
+    };
+    const Vec2 shift{into(ring.min.x, ring.max.x, screen.min.x, screen.max.x),
+                     into(ring.min.y, ring.max.y, screen.min.y, screen.max.y)};
+    return {ring.min + shift, ring.max + shift};
 }
 
 std::vector<Rect> Callout::islandRects() const {

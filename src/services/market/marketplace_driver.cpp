@@ -77,7 +77,8 @@ void MarketplaceDriver::updateButtons() {
     buy_button->interactable = item && item->canBuyMe(static_cast<float>(getCurrentAmount(default_currency)));
     sell_price->setText(item ? item->getSellPrice() : "");
     buy_price->setText(item ? item->getBuyPrice() : "");
-    trade_amount_for->text = item ? fmt::format("{} {} {}", item->default_trade_amount, ItemStore::getName(item->ID),
+    trade_amount_for->text = item ? fmt::format("{} {} {}", item->default_trade_amount,
+                                                ItemStore::getName(item->ID, item->default_trade_amount),
                                                 Terms::get("(Trade X objects) for (Y points)"))
                                   : "";
 }

@@ -6,6 +6,7 @@
 #include "flow/util/get.h"
 #include "flow/zoo.h"
 #include "platform/core/time.h"
+#include "platform/data/terms.h"
 #include "screens/floating/floaty.h"
 #include "screens/labels/my_label.h"
 #include "stats/wishes/inventory.h"
@@ -81,7 +82,7 @@ void VariableStat::giveStat(bool all) {
     Peripheral::Instance->addDreams(paid, {}, false);
     if (all) return;
     if (const Ref<Object> text = Zoo::Instance->getObject(Get::dreams_floaty, true)) {
-        text->getInChildren<Floaty>()->Init(floaty_place, toText(paid), true);
+        text->getInChildren<Floaty>()->Init(floaty_place, Terms::number(paid), true);
     }
 }
 
