@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <regex>
 
 #include "content/events/event_overseer.h"
 #include "content/events/game_action.h"
@@ -12,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/data/resources.h"
 #include "platform/drawing/camera.h"
+#include "platform/drawing/sprite_renderer.h"
 #include "play/tutorial_player.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_description_label.h"
@@ -20,6 +22,8 @@
 #include "screens/selection/monitor.h"
 #include "stats/runes/rune.h"
 #include "stats/unit_stats.h"
+#include "towers/building.h"
+#include "towers/collectibles/wish_maker.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 
@@ -222,6 +226,30 @@ struct Display {
     const char* language;
 };
 
+/// What a player sees of an island: its picture, and its tower's above it.
+Rect drawnIsland(Island_Button& island) {
+    Rect drawn = island.pictureRect();
+    const Ref<SpriteRenderer> tower =
+        island.my_toy && island.my_toy->building ? island.my_toy->building->tower_sprite : nullptr;
+    if (!tower || !tower->activeAndEnabled()) return drawn;
+    const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
+    const Rect picture = Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)});
+    return {{std::min(drawn.min.x, picture.min.x), std::min(drawn.min.y, picture.min.y)},
+            {std::max(drawn.max.x, picture.max.x), std::max(drawn.max.y, picture.max.y)}};
+}
+
+/// The cards of the hints that a level's events show.
+std::vector<std::string> hintsOf(const std::string& map) {
+    std::vector<std::string> hints;
+    const std::string events = Resources::text("templates/Events/" + map).value_or("");
+    const std::regex panel(R"re("(Tutorial/Hints/[a-z_]+)")re");
+    for (auto match = std::sregex_iterator(events.begin(), events.end(), panel); match != std::sregex_iterator();
+         ++match) {
+        if (std::ranges::find(hints, (*match)[1].str()) == hints.end()) hints.push_back((*match)[1]);
+    }
+    return hints;
+}
+
 /// With screenshots on, it pictures every card.
 class TutorialLooks : public Tutorial, public testing::WithParamInterface<Display> {
 protected:
@@ -237,7 +265,7 @@ protected:
         EXPECT_THAT(clippedTexts(), testing::IsEmpty());
         const Ref<Callout> shown = callout();
         if (!shown) return;
-        const Rect card = shown->card->worldRect();
+        Rect card = shown->card->worldRect();
         EXPECT_TRUE(Camera::view().contains(card.min) && Camera::view().contains(card.max));
         for (const char* offer : {"build_sensible_tower", "build_airy_tower", "build_vexing_tower"}) {
             if (!isShown(offer)) continue;
@@ -247,6 +275,22 @@ protected:
         }
         if (isShown("tower_panel/tower_card")) {
             EXPECT_FALSE(card.overlaps(find("tower_panel/tower_card").worldRect()));
+        }
+        // The tick stands out of the card's corner, and is as much in the way.
+        if (const Ref<Object> tick = shown->card->find("okay")) {
+            const Rect box = tick->worldRect();
+            card = {{std::min(card.min.x, box.min.x), std::min(card.min.y, box.min.y)},
+                    {std::max(card.max.x, box.max.x), std::max(card.max.y, box.max.y)}};
+        }
+        if (central().state == GameState::InGame) {
+            for (const Ref<Object>& control : EagleEyes::Instance->map_covers) {
+                if (!control->activeInHierarchy()) continue;
+                EXPECT_FALSE(card.overlaps(control->shownRect())) << "the card hides " << control->name;
+            }
+            for (const auto& [island_name, island] : Monitor::Instance->islands) {
+                if (island->invisible || island->isHidden()) continue;
+                EXPECT_FALSE(card.overlaps(drawnIsland(*island))) << "the card hides " << island_name;
+            }
         }
         if (!shown->shownTarget()) return;
         // Without its pulse, which swells it now and then.
@@ -263,21 +307,24 @@ protected:
         }
     }
 
-    void lookAtPanels(const std::string& folder) {
-        for (const std::string& file : Resources::list("templates/" + folder)) {
-            const std::string name = file.substr(file.rfind('/') + 1);
-            if (name.ends_with("floaty")) continue;
+    void lookAtPanels(const std::vector<std::string>& panels) {
+        for (const std::string& panel : panels) {
+            const std::string name = panel.substr(panel.rfind('/') + 1);
             GameAction clear(ActionType::RemoveEventObjects);
             clear.setBool(false);
             clear.Do("test");
-            GameAction(ActionType::SSkillPanel, "", folder + "/" + name, 0, true).Do("test");
+            GameAction(ActionType::SSkillPanel, "", panel, 0, true).Do("test");
             runFor(0.3f);
             look(name);
+            // It points at the wish on the map, not at the counter of wishes.
+            if (name == "wishes") {
+                EXPECT_TRUE(callout()->shownTarget() && callout()->shownTarget()->name == "Wishes/Sensible");
+            }
         }
     }
 };
 
-TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAt) {
+TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAtOrAnIsland) {
     startLevel(0);
     std::string last;
     followTutorial("", [&] {
@@ -295,18 +342,33 @@ TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAt) {
         obey();
     }
 
+    // Each level's hints, on its own map, with a wish lying about for the one that points at it.
     scripted_events = false;
-    startLevel(7);
-    central().getToy("sensible_city")->is_unlocked = true;
-    central().getHeroRune(RuneType::Sensible)->GiveSpecialSkill(EffectType::AirAttack);
-    EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
-    lookAtPanels("Tutorial/Hints");
-    lookAtPanels("Tutorial/Rewards");
+    for (int index = 0; index <= central().last_level; ++index) {
+        const std::vector<std::string> hints = hintsOf(central().level_list->levels.at(index).name);
+        if (hints.empty()) continue;
+        startLevel(index);
+        if (index > 0) {
+            central().getToy("sensible_city")->is_unlocked = true;
+            central().getHeroRune(RuneType::Sensible)->GiveSpecialSkill(EffectType::AirAttack);
+        }
+        EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
+        WishMaker::Instance->onWishMakeTest({}, Vec3{pointOnPath(0.3f), 0});
+        buildToy("sensible_tower", Camera::view().centre());
+        SCOPED_TRACE(central().level_list->levels.at(index).name);
+        lookAtPanels(hints);
+    }
+    std::vector<std::string> rewards;
+    for (const std::string& file : Resources::list("templates/Tutorial/Rewards")) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        if (!name.ends_with("floaty")) rewards.push_back("Tutorial/Rewards/" + name);
+    }
+    lookAtPanels(rewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLooks,
-                         testing::Values(Display{"wide", 1280, 720, "en"}, Display{"tablet", 1024, 768, "ko"},
-                                         Display{"phone", 1560, 720, "pt-BR"}),
+                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
+                                         Display{"phone", 2340, 1080, "pt-BR"}),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace

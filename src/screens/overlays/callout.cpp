@@ -1,16 +1,21 @@
 #include "screens/overlays/callout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "controls/buttons/my_button.h"
 #include "flow/central.h"
 #include "platform/core/time.h"
+#include "platform/drawing/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/canvas.h"
+#include "screens/eagle_eyes.h"
 #include "screens/selection/monitor.h"
+#include "towers/building.h"
 #include "towers/island_button.h"
+#include "towers/toy.h"
 
 namespace ombrevale {
 namespace {
@@ -18,21 +23,30 @@ namespace {
 constexpr float ring_margin = 0.16f;
 constexpr float arrow_room = 0.95f;
 constexpr float obstacle_margin = 0.12f;
-constexpr float search_step = 0.1f;
+constexpr float search_step = 0.15f;
 /// A pulsing button must not make the card tremble.
 constexpr float tolerated_drift = 0.3f;
-/// How much further off the card will stand to leave one more island in view.
-constexpr float detour_per_island = 0.8f;
-constexpr Vec2 island_size{0.8f, 0.8f};
+/// How much further off the card will stand to leave one more island in view: any distance on the screen.
+constexpr float detour_per_island = 1000;
+constexpr float island_margin = 0.06f;
+/// The sizes a card may take, largest first: a smaller one fits between the islands of a crowded map.
+constexpr std::array card_scales{1.0f, 0.85f, 0.72f, 0.6f, 0.5f};
 constexpr float bob_height = 0.09f;
 constexpr float bob_speed = 6;
 
-// The strips of the screen that the in-level display uses.
+// The strips of the screen that the display between levels uses. In a level the card keeps clear of the display's
+// own controls instead, and may use the room between them.
 constexpr Vec2 low_margins{1.4f, 1.45f};
 constexpr Vec2 high_margins{1.3f, 1.3f};
+constexpr Vec2 in_level_margins{0.15f, 0.15f};
 
 Rect grown(const Rect& rect, float by) {
     return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 Vec2 nearestIn(const Rect& rect, Vec2 point) {
@@ -63,7 +77,13 @@ void Callout::Dismiss() {
 }
 
 Ref<Object> Callout::shownTarget() const {
-    return shown(target);
+    if (target_parent.empty()) return shown(target);
+    const Ref<Object> parent = shown(target_parent);
+    if (!parent) return nullptr;
+    for (Object* child : parent->childList()) {
+        if (child->name == target && child->activeSelf()) return child;
+    }
+    return nullptr;
 }
 
 void Callout::lateUpdate() {
@@ -89,8 +109,17 @@ void Callout::lateUpdate() {
     if (lifespan > 0 && age_ > lifespan) Dismiss();
 }
 
+bool Callout::inLevel() {
+    return Monitor::Instance && Central::Instance && Central::Instance->state == GameState::InGame;
+}
+
 std::vector<Rect> Callout::rectsToKeepClear() const {
     std::vector<Rect> rects;
+    if (inLevel() && EagleEyes::Instance) {
+        for (const Ref<Object>& control : EagleEyes::Instance->map_covers) {
+            if (control && control->activeInHierarchy()) addRectsOf(*control, rects);
+        }
+    }
     for (const std::string& name : keep_clear) {
         if (const Ref<Object> other = shown(name)) addRectsOf(*other, rects);
     }
@@ -138,43 +167,79 @@ Rect Callout::ringAround(const Object& pointed_at) const {
 
 std::vector<Rect> Callout::islandRects() const {
     std::vector<Rect> rects;
-    if (!Monitor::Instance || Central::Instance->state != GameState::InGame) return rects;
+    if (!inLevel()) return rects;
     for (const auto& [name, island] : Monitor::Instance->islands) {
-        rects.push_back(Rect::around(object().pose().toLocal(island->position2D()), island_size));
+        if (island->invisible || island->isHidden()) continue;
+        // An island with a tower shows the tower above it; the castle is one of these.
+        Rect drawn = island->pictureRect();
+        const Ref<SpriteRenderer> tower =
+            island->my_toy && island->my_toy->building ? island->my_toy->building->tower_sprite : nullptr;
+        if (tower && tower->activeAndEnabled()) {
+            const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
+            drawn = united(drawn, Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)}));
+        }
+        rects.push_back(grown({object().pose().toLocal(drawn.min), object().pose().toLocal(drawn.max)}, island_margin));
     }
     return rects;
 }
 
+Rect Callout::cardFootprint() const {
+    // The card's tick stands out past its corner, and must not hide an island either.
+    Rect drawn = rectOf(*card);
+    for (const Object* part : card->childList()) {
+        if (part->activeSelf() && part->size().x > 0) drawn = united(drawn, rectOf(*part));
+    }
+    const Vec2 centre = card->localPosition().xy();
+    return {drawn.min - centre, drawn.max - centre};
+}
+
 void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
-    const Vec2 size = card->size();
-    const auto isFree = [&](Vec2 centre, float slack) {
-        const Rect taken = grown(Rect::around(centre, size), -slack);
+    const float scale_now = card->localScale().x;
+    const Rect footprint = cardFootprint();
+    const Rect full{footprint.min / scale_now, footprint.max / scale_now};
+    const auto takenAt = [&full](Vec2 centre, float scale) {
+        return Rect{centre + full.min * scale, centre + full.max * scale};
+    };
+    const auto isFree = [&](const Rect& taken) {
         return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.overlaps(taken); });
     };
+    const std::vector<Rect> islands = islandRects();
+    const auto hidden = [&](const Rect& taken) {
+        return std::ranges::count_if(islands, [&](const Rect& island) { return island.overlaps(taken); });
+    };
+    // A tower built under a settled card moves it, as does anything else that it would now hide or cover.
     const bool settled = placed_for_ && distance(*placed_for_, wanted) < tolerated_drift;
-    if (settled && isFree(card->localPosition().xy(), obstacle_margin)) return;
+    const Rect now = takenAt(card->localPosition().xy(), scale_now);
+    // One that had to hide an island looks again, since what was in its way may have gone.
+    if (settled && isFree(grown(now, -obstacle_margin)) && hidden(now) == 0) return;
     placed_for_ = wanted;
 
+    // The nearest spot that hides no island, at the largest size that has one; else the one that hides fewest.
     const Rect screen = object().localRect();
-    const Rect room{screen.min + low_margins + size / 2, screen.max - high_margins - size / 2};
-    const std::vector<Rect> islands = islandRects();
+    const Vec2 low = inLevel() ? in_level_margins : low_margins;
+    const Vec2 high = inLevel() ? in_level_margins : high_margins;
     float best = std::numeric_limits<float>::max();
-    for (float y = room.max.y; y >= room.min.y; y -= search_step) {
-        for (float x = room.min.x; x <= room.max.x; x += search_step) {
-            const Rect taken = Rect::around({x, y}, size);
-            const auto hidden =
-                std::ranges::count_if(islands, [&](const Rect& island) { return island.overlaps(taken); });
-            const float away = distance(nearestIn(taken, wanted), wanted) + distance(Vec2{x, y}, wanted) / 2 +
-                               detour_per_island * static_cast<float>(hidden);
-            if (away >= best || !isFree({x, y}, 0)) continue;
-            best = away;
-            card->setLocalPosition(Vec2{x, y});
+    for (const float scale : card_scales) {
+        const Rect room{screen.min + low - full.min * scale, screen.max - high - full.max * scale};
+        for (float y = room.max.y; y >= room.min.y; y -= search_step) {
+            for (float x = room.min.x; x <= room.max.x; x += search_step) {
+                const Rect taken = takenAt({x, y}, scale);
+                const auto hides = hidden(taken);
+                const float away = distance(nearestIn(taken, wanted), wanted) + distance(Vec2{x, y}, wanted) / 2 +
+                                   detour_per_island * static_cast<float>(hides);
+                if (away >= best || !isFree(taken)) continue;
+                best = away;
+                card->setLocalPosition(Vec2{x, y});
+                card->setLocalScale({scale, scale, 1});
+            }
         }
+        if (best < detour_per_island) return;
     }
 }
 
 void Callout::aimArrow(const Rect& circled, const std::vector<Rect>& obstacles) {
-    const Vec2 from = nearestIn(Rect::around(card->localPosition().xy(), card->size()), circled.centre());
+    const Vec2 from =
+        nearestIn(Rect::around(card->localPosition().xy(), card->size() * card->localScale().x), circled.centre());
     const Vec2 outward = (from - circled.centre()).normalized();
     const Vec2 half = circled.size() / 2;
     const Vec2 rim = circled.centre() + outward * half;

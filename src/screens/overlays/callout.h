@@ -10,10 +10,16 @@
 namespace ombrevale {
 
 /// A tutorial card that points at a control or an island, from the nearest spot where it hides nothing that matters.
+///
+/// In a level that spares the display's controls and every island, towers and the castle included; on a crowded map
+/// the card shrinks to find such a spot, and only when none is left does it hide as few islands as it can.
 class Callout final : public Component {
 public:
     std::string target;  ///< By name, since the card outlives the levels. Without one, the card stands at the top.
-    float radius = 0;    ///< Of the ring, in canvas units; 0 fits it to the target's rectangle.
+    /// When set, the target is the first child of this object named `target`: for what comes and goes in pools, such
+    /// as the wishes that lie on the map, whose names are their pools'.
+    std::string target_parent;
+    float radius = 0;                     ///< Of the ring, in canvas units; 0 fits it to the target's rectangle.
     std::vector<std::string> keep_clear;  ///< What else the card must not cover while it shows.
     Ref<Object> card;
     Ref<Object> ring;
@@ -32,13 +38,17 @@ private:
     void onDisable() override;
     void lateUpdate() override;
 
+    static bool inLevel();
     std::vector<Rect> rectsToKeepClear() const;
     /// Appends the rectangles of an object and of all that shows below it.
     void addRectsOf(const Object& other, std::vector<Rect>& rects) const;
     /// An object's rectangle in the callout's own units.
     Rect rectOf(const Object& other) const;
     Rect ringAround(const Object& pointed_at) const;
+    /// What the islands show, with their towers, in the callout's own units.
     std::vector<Rect> islandRects() const;
+    /// The card and what stands out of it, around the card's middle.
+    Rect cardFootprint() const;
     void placeCard(Vec2 wanted, const std::vector<Rect>& obstacles);
     void aimArrow(const Rect& circled, const std::vector<Rect>& obstacles);
 
@@ -46,8 +56,8 @@ private:
     float age_ = 0;
     bool dismissed_ = false;
 
-    DESCRIBE_FIELDS(Callout, (), target, radius, keep_clear, card, ring, arrow, lifespan, yields_to_commands,
-                    on_dismiss)
+    DESCRIBE_FIELDS(Callout, (), target, target_parent, radius, keep_clear, card, ring, arrow, lifespan,
+                    yields_to_commands, on_dismiss)
 };
 
 }  // namespace ombrevale
