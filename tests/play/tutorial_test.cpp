@@ -14,6 +14,8 @@
 #include "platform/data/resources.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/sprite_renderer.h"
+#include "platform/input/pointer.h"
+#include "platform/widgets/canvas.h"
 #include "play/tutorial_player.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_description_label.h"
@@ -217,6 +219,23 @@ TEST_F(Tutorial, DescribesOnlyTheMonstersThatNoEarlierLevelSends) {
     runFor(0.5f);
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_THAT(monsterBadges(), testing::IsEmpty());
+}
+
+TEST_F(Tutorial, AHintThatLeavesOnItsOwnStillTakesATapAimedAtIt) {
+    startLevel(1);
+    waitForCard("hero");
+    const Ref<Callout> card = callout();
+    const Ref<CanvasGroup> look = card->object().get<CanvasGroup>();
+    ASSERT_TRUE(waitUntil([&] { return look->alpha < 1; }, card->lifespan + 1));
+    // A player who reaches for the tick as the card starts to go must not tap the map beneath it instead.
+    runFor(0.3f);
+    const Vec2 tick = card->card->find("okay")->worldRect().centre();
+    const Ref<Object> hit = Pointer::hitAt(Camera::worldToScreen(tick));
+    ASSERT_TRUE(hit && hit->isInside(card->object())) << (hit ? hit->path() : "nothing");
+    tapAt(tick);
+    runFor(1);
+    EXPECT_EQ(Monitor::Instance->island_selected, Monitor::Instance->bad);
+    EXPECT_EQ(calloutName(), "");
 }
 
 struct Display {
