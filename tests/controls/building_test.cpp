@@ -254,6 +254,25 @@ TEST_F(Tray, ARefreshOfTheButtonsDoesNotEndADrag) {
     EXPECT_TRUE(island.my_toy);
 }
 
+TEST_F(Tray, ClosesUpAsAHeroIsDroppedAndNotUnderTheNextPress) {
+    startLateLevel();
+    const std::vector<std::string> slots{"drag_airy_tower_hero", "drag_vexing_tower_hero", "drag_sensible_city"};
+    drag(find("drag_sensible_tower_hero"), freeIsland().position2D());
+    // The pointer is still over the map, and the row has closed up already: nothing moves once the player looks back.
+    std::vector<Vec2> places;
+    for (const std::string& slot : slots) places.push_back(find(slot).position2D());
+    runFor(1);
+    for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(find(slots[i]).position2D(), places[i]) << slots[i];
+
+    Island_Button& island = freeIsland();
+    press(places[0]);
+    moveTo(island.position2D());
+    release();
+    ASSERT_TRUE(island.my_toy);
+    EXPECT_EQ(island.my_toy->runetype, RuneType::Airy);
+    EXPECT_EQ(island.my_toy->toy_type, ToyType::Hero);
+}
+
 TEST_F(MapCamera, FollowsADragWithinTheMapAndIgnoresATremble) {
     startLateLevel();
     const SpyGlass& camera = *Monitor::Instance->my_spyglass;

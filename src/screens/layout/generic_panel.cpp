@@ -11,6 +11,7 @@ constexpr int fullest_circle = 5;
 }  // namespace
 
 void GenericPanel::update() {
+    if (prompt && update_required) update_timer = 0;
     if (update_timer > 0) {
         update_timer -= Time::realDelta();
         return;

@@ -11,8 +11,11 @@ public:
     float y_offset = 0;
     bool dynamic_spacing = false;  ///< Spreads a row or column over `max_width`.
     float max_width = 0;
+    /// Serves a request in the frame that makes it: a row that the player reaches into must not close up a moment
+    /// later, under the pointer.
+    bool prompt = false;
 
-    /// Requests are served at most twice a second, also in a pause.
+    /// Requests are served at most twice a second, also in a pause, unless `prompt`.
     void RequireUpdate() { update_required = true; }
 
 private:
@@ -28,7 +31,7 @@ private:
     bool update_required = false;
     float update_timer = update_interval;
 
-    DESCRIBE_FIELDS(GenericPanel, (ItemPanel), x_offset, y_offset, dynamic_spacing, max_width)
+    DESCRIBE_FIELDS(GenericPanel, (ItemPanel), x_offset, y_offset, dynamic_spacing, max_width, prompt)
 };
 
 }  // namespace ombrevale
