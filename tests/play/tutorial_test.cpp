@@ -326,6 +326,20 @@ protected:
         }
     }
 
+    /// The menu shows above the cards, and its controls must not stand on one.
+    void lookWithTheMenuOpen() {
+        tap("open_menu");
+        runFor(0.5f);
+        screenshot(fmt::format("tutorial_{}_{}_menu", GetParam().name, calloutName()));
+        const Rect card = callout()->card->worldRect();
+        for (const char* control : {"sheet", "open_feedback", "community_link", "privacy_link"}) {
+            if (!isShown(control)) continue;
+            EXPECT_FALSE(card.overlaps(find(control).shownRect())) << control;
+        }
+        click("menu_continue");
+        runFor(0.5f);
+    }
+
     void lookAtPanels(const std::vector<std::string>& panels) {
         for (const std::string& panel : panels) {
             const std::string name = panel.substr(panel.rfind('/') + 1);
@@ -350,6 +364,7 @@ TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAtOrAnIsland) {
         const bool second_look = std::exchange(last, calloutName()) == calloutName();
         if (last != "dreams" || !second_look) look(second_look ? last + "_again" : last);
         EXPECT_TRUE(callout()->shownTarget()) << last;
+        if (last == "island" && !second_look) lookWithTheMenuOpen();
     });
 
     central().changeState(GameState::LevelList, "ToMap");

@@ -95,7 +95,13 @@ private:
         const Ref<Object> panel = Scene::instantiate(action.name(), &panels, false);
         const Ref<Callout> callout = panel ? panel->get<Callout>() : nullptr;
         if (!callout) return;
-        if (!callout->target.empty()) expect(isObject(callout->target), "object", callout->target);
+        if (!callout->target_parent.empty()) {
+            // Its target comes from a pool, which names what it hands out after itself.
+            expect(isObject(callout->target_parent), "object", callout->target_parent);
+            expect(Scene::hasTemplate(callout->target), "pool", callout->target);
+        } else if (!callout->target.empty()) {
+            expect(isObject(callout->target), "object", callout->target);
+        }
         for (const std::string& name : callout->keep_clear) expect(isObject(name), "object", name);
     }
 
