@@ -86,6 +86,22 @@ TEST_F(TowerPanel, TheSecondTapBuysASkillAndClosesTheOtherPath) {
     EXPECT_FALSE(isShown("skill_card"));
 }
 
+TEST_F(TowerPanel, TheHelpAndASkillsCardTakeTheirRoomInTurn) {
+    startLateLevel();
+    tapTower(buildVeteran("sensible_tower_hero"));
+    click(skill("Laser"));
+    ASSERT_TRUE(isShown("skill_card"));
+
+    click("sensible_page/show_info");
+    EXPECT_TRUE(isShown("sensible_page/info"));
+    EXPECT_FALSE(isShown("skill_card"));
+    EXPECT_FALSE(isShown("skill_ring"));
+
+    click(skill("Range"));
+    EXPECT_TRUE(isShown("skill_card"));
+    EXPECT_FALSE(isShown("sensible_page/info"));
+}
+
 TEST_F(TowerPanel, ButtonsFollowThePurseAndTheTutorialsGate) {
     startLateLevel();
     const Toy& tower = buildVeteran();

@@ -99,7 +99,11 @@ void Global_Toy_Button_Driver::SetAll(bool open) {
 }
 
 void Global_Toy_Button_Driver::toggleInfo() {
-    if (const Ref<Object> info = page().info_panel) info->setActive(!info->activeSelf());
+    const Ref<Object> info = page().info_panel;
+    if (!info) return;
+    info->setActive(!info->activeSelf());
+    // The help and a skill's card open over the same stretch of the page, so the help puts the card away.
+    if (info->activeSelf()) setSelectedButton(nullptr);
 }
 
 void Global_Toy_Button_Driver::setStuff() {

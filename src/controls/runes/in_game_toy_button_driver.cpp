@@ -114,6 +114,7 @@ void InGame_Toy_Button_Driver::toggleInfo() {
 
 void InGame_Toy_Button_Driver::setSelectedButton(Toy_Button* select_me) {
     if (sell_panel && sell_panel->activeSelf()) return;
+    if (select_me) setShown(page().info_panel, false);
     selected_button = select_me;
     for (const Ref<Toy_Button>& button : page().buttons) {
         button->selected = button->effect_type == getSelectedEffectType();
