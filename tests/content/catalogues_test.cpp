@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "content/catalogues/asset_visual_store.h"
 #include "content/catalogues/catalogue_check.h"
 #include "content/catalogues/enemy_store.h"
@@ -5,6 +9,7 @@
 #include "content/catalogues/tower_store.h"
 #include "content/catalogues/visual_store.h"
 #include "monsters/enemy_stats.h"
+#include "platform/data/terms.h"
 #include "platform/widgets/image.h"
 #include "support/engine_test.h"
 
@@ -124,6 +129,19 @@ TEST_F(Catalogues, ADialCountsDownAndIgnoresImpossibleTimes) {
     }
     pictures().setTime(dial, -1, 30, true);
     EXPECT_FALSE(dial->object().activeSelf());
+}
+
+TEST_F(Catalogues, TheMapsButtonForTheHeroesPageCallsItByThePagesOwnName) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const Language before = Terms::language();
+    for (const char* code : {"en", "pt-BR", "ko"}) {
+        Terms::setLanguage(Terms::languageFromCode(code).value());
+        EXPECT_TRUE(lower(Terms::get("Hero Skills")).starts_with(lower(Terms::get("Map - Hero Skills")))) << code;
+    }
+    Terms::setLanguage(before);
 }
 
 TEST_F(Catalogues, TheCheckPassesOnTheGamesDataAndNamesAMissingTerm) {
