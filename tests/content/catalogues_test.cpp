@@ -131,7 +131,7 @@ TEST_F(Catalogues, ADialCountsDownAndIgnoresImpossibleTimes) {
     EXPECT_FALSE(dial->object().activeSelf());
 }
 
-TEST_F(Catalogues, TheMapsButtonForTheHeroesPageCallsItByThePagesOwnName) {
+TEST_F(Catalogues, TheMapsButtonsCallTheirPagesByThePagesOwnTitles) {
     const auto lower = [](std::string text) {
         std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
         return text;
@@ -139,7 +139,10 @@ TEST_F(Catalogues, TheMapsButtonForTheHeroesPageCallsItByThePagesOwnName) {
     const Language before = Terms::language();
     for (const char* code : {"en", "pt-BR", "ko"}) {
         Terms::setLanguage(Terms::languageFromCode(code).value());
-        EXPECT_TRUE(lower(Terms::get("Hero Skills")).starts_with(lower(Terms::get("Map - Hero Skills")))) << code;
+        for (const auto& [button, title] :
+             {std::pair{"Map - Hero Skills", "Hero Skills"}, {"Map - Rewards", "Rewards List"}}) {
+            EXPECT_TRUE(lower(Terms::get(title)).starts_with(lower(Terms::get(button)))) << code << " " << button;
+        }
     }
     Terms::setLanguage(before);
 }
