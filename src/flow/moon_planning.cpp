@@ -48,7 +48,11 @@ std::map<WishType, Float> expectedWishes(const std::vector<std::shared_ptr<wave>
     std::map<std::string, Int> monsters;
     for (const auto& planned : waves) {
         for (const InitWavelet& wavelet : planned->wavelets) {
-            for (const InitEnemyCount& group : wavelet.enemies) monsters[group.name].value += group.c;
+            // As the wave's count does, a negative group is passed over; a damaged file may hold any count.
+            for (const InitEnemyCount& group : wavelet.enemies) {
+                Int& count = monsters[group.name];
+                count.value = addSaturated(count.value, std::max(group.c, 0));
+            }
         }
     }
     std::map<WishType, Float> expected;

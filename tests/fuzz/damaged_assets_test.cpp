@@ -111,6 +111,7 @@ TEST_F(DamagedAssets, ThatOnceCrashedOrHungNoLongerDo) {
                                     withEvery(map, "tilewidth", "3e38")}) {
         attempt(text, checkAndPlay(map_file, checkMaps));
     }
+    attempt(withEvery(soundAsset(level_file), "c", "2147483647"), checkAndPlay(level_file, checkLevels));
     const std::string pools = "templates/Managers/Zoo.json";
     attempt(withEvery(soundAsset(pools), "count", "2147483647"),
             [&](const std::string& text) { buildAndRun(pools, text); });
