@@ -95,6 +95,9 @@ void beginLevel(SaveGame& game) {
     start->actor_stats = persistent.actor_stats;
     start->takeProgressOf(persistent);
     game.setNewMidlevel(start);
+    // A level start ends the waves saved before, on disk too: the first level saves none of its own, and the slot
+    // would otherwise bring the old level back when it is chosen again.
+    game.SaveFile();
 
     persistent.LoadRewards();
     persistent.LoadToyStats();

@@ -136,6 +136,42 @@ TEST_F(MenusTest, EveryQuestionOfTheMenuCanBeAnsweredYes) {
     EXPECT_TRUE(engine->quitting());
 }
 
+// A level left for the map is resumed by its slot until another level starts from the map, and then only from a wave
+// of that level: the first level saves none.
+TEST_F(MenusTest, TheSlotResumesOnlyTheLevelPlayedLast) {
+    defineLevel("twin_brooks", std::vector<std::string>(4, waveOf("Soldier", 2)), 900, 20);
+    const auto leaveForTheMap = [this] {
+        click("open_menu");
+        click("menu_to_map");
+        click("confirm_to_map/page/yes");
+        waitFor(GameState::LevelList);
+    };
+    struct Case {
+        int next, waves;
+        bool resumed;
+    };
+    openMap(2);
+    for (const auto& [next, waves, resumed] : {Case{1, 1, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(fmt::format("level {} after {} waves", next, waves));
+        if (state() == GameState::InGame) leaveForTheMap();
+        central().level_list->setMaxLvl(2);
+        central().changeState(GameState::LevelList, "Start");
+        enterLevel(2);
+        playWave();
+        leaveForTheMap();
+        enterLevel(next);
+        for (int wave = 0; wave < waves; ++wave) playWave();
+        leaveForTheMap();
+        click("to_title");
+        click("slot_0/card");
+        runFor(3);
+        EXPECT_EQ(state(), resumed ? GameState::InGame : GameState::LevelList);
+        if (resumed) {
+            EXPECT_EQ(std::tuple(central().current_lvl, moon().current_wave), std::tuple(next, waves));
+        }
+    }
+}
+
 TEST_F(MenusTest, ASlotIsDeletedOnlyAfterAYes) {
     openMap();
     const std::string new_game = textOf("slot_name");
