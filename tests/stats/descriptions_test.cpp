@@ -2,6 +2,8 @@
 #include "flow/util/get.h"
 #include "flow/util/show.h"
 #include "platform/core/strings.h"
+#include "platform/data/json.h"
+#include "platform/data/resources.h"
 #include "screens/texts/get_text.h"
 #include "screens/texts/set_language.h"
 #include "stats/runes/static_rune.h"
@@ -91,6 +93,22 @@ TEST_F(Descriptions, RangeHasOneNameOnEveryCard) {
         const std::string caption = MyFloat{1, LabelName::Range, LabelUnit::Distance}.getLabelTypeString();
         EXPECT_TRUE(caption.starts_with(GetText::getName(E::Range))) << caption;
     }
+}
+
+// Portuguese calls a level of the campaign a "fase" and a tower's level a "nível"; Korean keeps the same two words
+// apart, so a campaign level is always a "스테이지" and never a "레벨".
+TEST_F(Descriptions, KoreanNamesACampaignLevelWithOneWord) {
+    int campaign_terms = 0;
+    for (const std::string& path : Resources::list("terms")) {
+        for (const auto& [key, translations] : Resources::json(path).members()) {
+            const Json* portuguese = translations.find("pt-BR");
+            const Json* korean = translations.find("ko");
+            if (!portuguese || !korean || !containsText(toLower(portuguese->asText()), "fase")) continue;
+            ++campaign_terms;
+            EXPECT_FALSE(containsText(korean->asText(), "레벨")) << key << ": " << korean->asText();
+        }
+    }
+    EXPECT_GE(campaign_terms, 5);
 }
 
 TEST_F(Descriptions, ValueLinesPreviewTheNextLevelUntilTheTop) {
