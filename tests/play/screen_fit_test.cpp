@@ -20,6 +20,7 @@
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_description_label.h"
 #include "screens/selection/monitor.h"
+#include "stats/wishes/inventory.h"
 #include "support/file_trouble.h"
 #include "towers/island_button.h"
 
@@ -167,6 +168,27 @@ TEST_P(StartingView, EveryIslandStartsInViewAndClearOfTheDisplay) {
             }
         }
         screenshot(fmt::format("start_{}_{}", index, GetParam().name));
+    }
+}
+
+// A player who carries potions into a level finds their column down the left side.
+TEST_P(StartingView, EveryIslandStartsClearOfTheColumnOfPotions) {
+    for (int index = 0; index <= Central::last_level; ++index) {
+        startLevel(index);
+        Inventory& inventory = *Peripheral::Instance->my_inventory;
+        for (const WishType kind : {WishType::MoreDamage, WishType::MoreDreams, WishType::MoreHealth, WishType::MoreXP})
+            inventory.AddWish(kind, 1, 3);
+        Monitor::Instance->my_spyglass->Reset();  // As the level frames itself when it opens with them.
+        step();
+        const Rect column = find("wish_panels").shownRect();
+        const Rect view = Camera::view();
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            if (island->invisible) continue;
+            const Rect box = island->pictureRect();
+            EXPECT_FALSE(box.overlaps(column)) << "level " << index << " " << name;
+            EXPECT_TRUE(view.contains(box.min) && view.contains(box.max)) << "level " << index << " " << name;
+        }
+        screenshot(fmt::format("potions_{}_{}", index, GetParam().name));
     }
 }
 
