@@ -1,6 +1,7 @@
 #include "play/every_view_test.h"
 
 #include "controls/rewards/reward_list_toy_button_driver.h"
+#include "controls/spy_glass.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
@@ -42,6 +43,30 @@ TEST_P(EveryView, TheBuildMenuStaysOnScreenOnEveryIsland) {
     tap(freeIsland().object());
     click("build_vexing_tower");
     look("build_menu");
+}
+
+TEST_P(EveryView, TheBuildMenuKeepsClearOfThePotions) {
+    startLevel(Central::last_level);
+    Inventory& inventory = *Peripheral::Instance->my_inventory;
+    for (const WishType kind : {WishType::MoreDamage, WishType::MoreDreams, WishType::MoreHealth, WishType::MoreXP})
+        inventory.AddWish(kind, 1, 3);
+    Monitor::Instance->my_spyglass->Reset();  // As the level frames itself when it opens with them.
+    step();
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (island->island_type != IslandType::Permanent || !canTap(island->object())) continue;
+        tap(island->object());
+        step();
+        EXPECT_FALSE(find("build_menu/mirror/ring").shownRect().overlaps(find("wish_panels").shownRect())) << name;
+        Monitor::Instance->SetIslandNull();
+    }
+    Island_Button* leftmost = nullptr;
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (island->island_type != IslandType::Permanent || !canTap(island->object())) continue;
+        if (!leftmost || island->position2D().x < leftmost->position2D().x) leftmost = island.get();
+    }
+    ASSERT_TRUE(leftmost);
+    tap(leftmost->object());
+    look("build_menu_by_potions");
 }
 
 TEST_P(EveryView, BuildingInTheFirstLevelFits) {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "controls/items/toy_scroll_driver.h"
 #include "platform/drawing/camera.h"
 #include "platform/widgets/canvas.h"
+#include "screens/eagle_eyes.h"
 
 namespace ombrevale {
 
 namespace {
 
 constexpr float margin = 0.1f;
+constexpr float far_left = 1e6f;
 
 float pushInside(float low, float high, float lowest, float highest) {
     return low < lowest ? lowest - low : std::min(highest - high, 0.0f);
@@ -27,9 +30,20 @@ void KeepOnScreen::lateUpdate() {
     const float unit = view.size().x / Canvas::width;
     const float top = view.max.y - margin - top_margin * unit;
     const float bottom = view.min.y + margin + bottom_margin * unit;
-    const Vec2 push{pushInside(bounds.min.x, bounds.max.x, view.min.x + margin, view.max.x - margin),
+    const float left = std::max(view.min.x, potionsEdge(bounds)) + margin;
+    const Vec2 push{pushInside(bounds.min.x, bounds.max.x, left, view.max.x - margin),
                     pushInside(bounds.min.y, bounds.max.y, bottom, top)};
     object().setPosition(position2D() + push);
+}
+
+float KeepOnScreen::potionsEdge(const Rect& bounds) const {
+    const EagleEyes* screen = EagleEyes::Instance;
+    if (!clear_of_potions || !screen || !screen->wish_scroll_driver) return -far_left;
+    const Object& column = screen->wish_scroll_driver->object();
+    if (!column.activeInHierarchy()) return -far_left;
+    const Rect potions = column.shownRect();
+    const bool beside = potions.min.y < bounds.max.y && potions.max.y > bounds.min.y;
+    return beside ? potions.max.x : -far_left;
 }
 
 }  // namespace ombrevale
