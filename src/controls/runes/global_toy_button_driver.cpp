@@ -92,7 +92,8 @@ void Global_Toy_Button_Driver::DisableMe() {
 
 void Global_Toy_Button_Driver::SetAll(bool open) {
     if (open && !holds_pause_) {
-        holds_pause_ = !Peripheral::Instance->isPaused();
+        // Only a player in a level pauses on purpose; the screen between levels always sets the game going again.
+        holds_pause_ = !parent || !Peripheral::Instance->isPaused();
         Peripheral::Instance->Pause(true);
     } else if (!open && page().panel->activeSelf()) {
         if (holds_pause_) Peripheral::Instance->Pause(false);
