@@ -58,6 +58,24 @@ TEST_F(TowerPanel, TapsOnATowerOpenAndCloseItAndPauseMeanwhile) {
     EXPECT_TRUE(paused());
 }
 
+TEST_F(TowerPanel, APageHandsBackThePauseAsItFoundIt) {
+    startLateLevel();
+    const Toy& first = build("sensible_tower");
+    const Toy& second = build("sensible_tower");
+    for (const bool paused_by_player : {true, false}) {
+        SCOPED_TRACE(paused_by_player);
+        if (paused_by_player) click("ingame_pause/pause");
+        tapTower(first);
+        tapTower(second);  // Another tower's page while one is open.
+        EXPECT_TRUE(paused());
+        tapGround();
+        EXPECT_FALSE(isShown("sensible_page"));
+        EXPECT_EQ(paused(), paused_by_player);
+        if (paused_by_player) click("ingame_pause/pause");
+        EXPECT_FALSE(paused());
+    }
+}
+
 TEST_F(TowerPanel, TheSecondTapBuysASkillAndClosesTheOtherPath) {
     startLateLevel();
     const Toy& tower = buildVeteran();

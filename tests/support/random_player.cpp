@@ -165,6 +165,8 @@ Vec2 RandomPlayer::choose() {
 
 float RandomPlayer::appealOf(const Object& control) const {
     if (control.name == "menu_continue") return 1;
+    // Whoever stopped the game means to set it going again before long.
+    if (control.name == "pause" && Time::scale() == 0) return 3;
     if (control.name == "open_menu" || control.name.starts_with("menu_")) return wanderlust_;
     const auto* known =
         std::ranges::find_if(appeals, [&](const auto& entry) { return control.name.starts_with(entry.first); });

@@ -63,6 +63,9 @@ private:
     static void setCostLabel(MyLabel& label, Rune* rune);
 
     std::size_t current_driver_ = 0;
+    /// Whether the open page paused the game itself, so that closing it should set the game going again. A player
+    /// who had paused before opening it finds the game still paused afterwards.
+    bool holds_pause_ = false;
 
     DESCRIBE_FIELDS(Global_Toy_Button_Driver, (), drivers, verbose_label, selected_button_image)
 };

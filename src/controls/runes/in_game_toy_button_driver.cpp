@@ -109,7 +109,9 @@ void InGame_Toy_Button_Driver::HideOtherPanels(bool hide) {
 
 void InGame_Toy_Button_Driver::toggleInfo() {
     Global_Toy_Button_Driver::toggleInfo();
-    if (page().info_panel) Peripheral::Instance->Pause(page().info_panel->activeSelf());
+    // As with the sale's question, closing the info under an open page leaves the page holding the pause.
+    if (page().info_panel && (page().info_panel->activeSelf() || !show))
+        Peripheral::Instance->Pause(page().info_panel->activeSelf());
 }
 
 void InGame_Toy_Button_Driver::setSelectedButton(Toy_Button* select_me) {
