@@ -227,6 +227,7 @@ TEST_P(StartingView, NewMonstersBadgesKeepOffTheIslandsTheDisplayAndEachOther) {
         for (const auto& [name, island] : Monitor::Instance->islands) {
             if (!island->invisible) taken.push_back(island->pictureRect());
         }
+        taken.push_back(find("ingame_saving_game/saving").worldRect());  // It shows at every wave's save.
         for (const auto& label : EagleEyes::Instance->events->getAllInChildren<EnemyDescriptionLabel>()) {
             const Rect box = label->button->worldRect();
             EXPECT_TRUE(view.contains(box.min) && view.contains(box.max)) << "level " << index;
