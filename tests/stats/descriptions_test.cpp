@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/catalogues/item_store.h"
 #include "flow/util/get.h"
 #include "flow/util/show.h"
@@ -120,6 +122,36 @@ TEST_F(Descriptions, ValueLinesPreviewTheNextLevelUntilTheTop) {
 
     EXPECT_EQ(rune->getStat(E::Laser)->getCompactDescription(LabelName::SkillStrength), "");
     EXPECT_TRUE(logged("inactive skill Laser, level 0"));
+}
+
+TEST_F(Descriptions, ASpecialSkillsCardTellsTheWaitBetweenItsCasts) {
+    // The figures on the card's recharge line: the present one, then the next level's after an arrow.
+    const auto recharges = [](const std::string& card) {
+        std::vector<float> figures;
+        for (const std::string& line : split(card, '\n')) {
+            if (!containsText(line, "Recharge")) continue;
+            for (const std::string& word : split(line, ' ')) {
+                if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.front())))
+                    figures.push_back(std::stof(word));
+            }
+        }
+        return figures;
+    };
+    const std::pair<R, E> skills[] = {{R::Sensible, E::AirAttack}, {R::Sensible, E::Meteor}, {R::Airy, E::Frost},
+                                      {R::Airy, E::Teleport},      {R::Vexing, E::Plague},   {R::Vexing, E::Bees}};
+    for (const auto& [kind, type] : skills) {
+        const auto rune = runeWith(kind, ToyType::Hero);
+        const auto skill = rune->getStat(type);
+        while (skill->level < Get::MaxLvl(type)) {
+            const std::vector<float> before = recharges(skill->getCompactDescription(LabelName::SkillStrength, 1));
+            rune->Upgrade(type, false, true);
+            SCOPED_TRACE(enumName(type) + " at level " + std::to_string(skill->level));
+            ASSERT_FALSE(before.empty());
+            EXPECT_EQ(before.back(), skill->recharge_time) << "as the card foretold it";
+            EXPECT_THAT(recharges(skill->getCompactDescription(LabelName::SkillStrength)),
+                        testing::ElementsAre(skill->recharge_time));
+        }
+    }
 }
 
 TEST_F(Descriptions, TotalsAreShownAsRates) {

@@ -116,6 +116,14 @@ Details shownDetails(const StatBit& skill, int lvl_increase) {
         case E::Meteor: at(0) /= at(4); break;
         default: break;
     }
+    // A cast waits for its skill's recharge time, so that is the wait the player is told. The table's own recharge
+    // entry takes a further share off at each level, and no cast reads it.
+    if (Get::isSpecial(skill.effect_type)) {
+        for (MyFloat& entry : details) {
+            if (entry.label != LabelName::TimeRemaining || entry.type != LabelUnit::Recharge) continue;
+            entry.num = lvl_increase == 0 ? skill.recharge_time : skill.getRechargeTime(lvl_increase);
+        }
+    }
     return details;
 }
 
