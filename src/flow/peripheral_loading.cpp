@@ -105,6 +105,8 @@ void Peripheral::LoadBasicMidLevelState(const SaveState& saver) {
     // selection that named them go too; the restore below builds them again.
     resetLevel();
     ChangeTime(TimeScale::Normal);
+    // The menu that chose to go back may still hold the pause, and gives back the speed before it when it closes.
+    previous_timeScale = TimeScale::Normal;
     Moon::Instance->rewind();
     const bool mid_level = saver.type == SaveStateType::MidLevel;
     for (const unitStatsSaver& kind : saver.actor_stats) {

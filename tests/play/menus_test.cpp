@@ -78,6 +78,24 @@ TEST_F(MenusTest, ALostLevelOffersTheWavesThatWereSaved) {
     expectPlayable();
 }
 
+TEST_F(MenusTest, GoingBackFromTheMenuPlaysOnAtNormalSpeed) {
+    openMap(1);
+    enterLevel(1);
+    for (int wave = 0; wave < 2; ++wave) playWave();
+    for (const char* button : {"menu_back_one", "menu_restart_wave"}) {
+        SCOPED_TRACE(button);
+        click("start_wave");
+        runFor(1);
+        click("fast_forward");
+        ASSERT_EQ(Time::scale(), 2);
+        click("open_menu");
+        click(button);
+        expectPlayable();
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_EQ(find("fast_forward/ring").get<Image>()->color.a, 0);
+    }
+}
+
 TEST_F(MenusTest, TheMenuGoesBackWithoutFlashingTheLoadingScreen) {
     openMap(1);
     enterLevel(1);
