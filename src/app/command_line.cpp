@@ -65,9 +65,11 @@ std::optional<std::string> dataFolderFrom(const std::string& given) {
     fs::path folder = fs::absolute(given, error).lexically_normal();
     if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
     if (!error) fs::create_directories(folder, error);
-    if (error || !fs::is_directory(folder)) {
+    std::error_code unseen;  // A folder that cannot even be looked at has its reason in `error` already.
+    const fs::file_status status = fs::status(folder, unseen);
+    if (error || !fs::is_directory(status)) {
         const std::string reason =
-            fs::exists(folder) && !fs::is_directory(folder) ? "it is not a folder" : error.message();
+            fs::exists(status) && !fs::is_directory(status) ? "it is not a folder" : error.message();
         fmt::print(stderr, "Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n",
                    folder.string(), reason);
         return std::nullopt;
@@ -113,8 +115,8 @@ int run(EngineOptions options, const Command& command, bool in_temporary_folder)
         if (lock.state() == FolderLock::State::Unsupported) {
             Log::warning("The data folder " + options.data_folder + " takes no lock: let no other copy use it.");
         }
-        // What a crash left half written, which no other copy can be writing now.
-        Files::removeDrafts(options.data_folder);
+        // What a crash left half written, which no other copy can be writing now that the lock is ours.
+        if (lock.state() == FolderLock::State::Held) Files::removeDrafts(options.data_folder);
         Engine engine(options, gameComponents());
         if (!options.headless) {
             guarded("Icon",

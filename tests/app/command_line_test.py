@@ -21,9 +21,10 @@ SHORT_LEVEL = {
     "wave_types": [{"type": "null", "waves": 2 * [
         {"wavelets": [{"interval": 4, "end_wait": -1, "enemies": [{"name": "Soldier", "c": 2}]}]}]}],
 }
-# Its monsters come a day apart, so that a run of it lasts until it is ended from outside.
-ENDLESS_LEVEL = {**SHORT_LEVEL, "wave_types": [{"type": "null", "waves": [
-    {"wavelets": [{"interval": 100000, "end_wait": -1, "enemies": [{"name": "Soldier", "c": 3}]}]}]}]}
+# Its castle outlasts a million soldiers, so that a run of it lasts until it is ended from outside, or until
+# autoplay gives up on its wave.
+ENDLESS_LEVEL = {"init_stats": {**SHORT_LEVEL["init_stats"], "health": 1000000}, "wave_types": [{"type": "null", "waves": [
+    {"wavelets": [{"interval": 4, "end_wait": -1, "enemies": [{"name": "Soldier", "c": 1000000}]}]}]}]}
 DEFENDER = {"force_all_towers": True, "towers": [
     {"island": f"island_{n}", "label": f"tower_{n}", "toy_id": {"rune_type": "Sensible", "toy_type": "Normal"}}
     for n in range(1, 7)]}
@@ -126,12 +127,16 @@ class CommandLine(unittest.TestCase):
 
     def test_the_data_folder_must_be_one_that_can_be_used(self):
         self.write("afile", "")
+        os.symlink("loop", self.folder / "loop")
+        long_name = "a" * 300  # Longer than any file system takes.
         for line, hint in [(["--data-dir", "", "check"], "may not be empty"),
                            (["--data-dir", "afile", "check"], f"{self.folder / 'afile'}: it is not a folder"),
-                           (["--data-dir", "afile/saves", "check"], str(self.folder / "afile/saves"))]:
-            with self.subTest(line):
+                           (["--data-dir", "afile/saves", "check"], str(self.folder / "afile/saves")),
+                           (["--data-dir", "loop", "check"], f"{self.folder / 'loop'}: "),
+                           (["--data-dir", long_name, "check"], f"{self.folder / long_name}: ")]:
+            with self.subTest(line[1][:20]):
                 self.assertIn(hint, self.run_program(line, 2).stderr)
-        self.assertEqual(os.listdir(self.folder), ["afile"])
+        self.assertEqual(sorted(os.listdir(self.folder)), ["afile", "loop"])
 
     def test_a_second_copy_on_a_folder_in_use_stops_and_names_it(self):
         for _ in range(20):
@@ -190,15 +195,20 @@ class CommandLine(unittest.TestCase):
     def test_a_command_ended_from_outside_clears_away_its_folder(self):
         self.copy_assets()
         self.write("own/levels/millpond.json", ENDLESS_LEVEL)
-        for ending in (signal.SIGINT, signal.SIGTERM):
-            with self.subTest(ending.name):
+        # A run started with SIGINT ignored, as a job in the background is, keeps ignoring it.
+        for ending, ignored in ((signal.SIGINT, None), (signal.SIGTERM, None), (signal.SIGTERM, signal.SIGINT)):
+            with self.subTest(ending=ending.name, ignored=ignored):
                 program = subprocess.Popen([PROGRAM, *"--headless --assets own autoplay --level 1 --script none".split()],
                                            cwd=self.folder, env=self.environment(), text=True, stdout=subprocess.PIPE,
-                                           stderr=subprocess.PIPE)
+                                           stderr=subprocess.PIPE,
+                                           preexec_fn=ignored and (lambda: signal.signal(ignored, signal.SIG_IGN)))
                 # Until the game has put its slots and premade games into the folder.
                 while not any(len(os.listdir(found)) >= 13 for found in self.folder.glob("ombrevale-*")):
                     self.assertIsNone(program.poll(), "the run ended by itself")
                     time.sleep(0.05)
+                if ignored:
+                    program.send_signal(ignored)
+                    time.sleep(0.3)
                 program.send_signal(ending)
                 program.communicate(timeout=PATIENCE)
                 self.assertEqual(program.returncode, -ending)

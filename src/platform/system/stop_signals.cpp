@@ -1,12 +1,15 @@
 #include "platform/system/stop_signals.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
 namespace ombrevale {
 namespace {
 
-volatile std::sig_atomic_t caught_signal = 0;
+// Any thread that does not block the signal may be the one to take it.
+std::atomic<int> caught_signal = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void askToStop(int signal_number) {
     if (caught_signal != 0) {
@@ -21,6 +24,9 @@ extern "C" void askToStop(int signal_number) {
 
 void StopSignals::catchThem() {
     for (const int signal_number : {SIGINT, SIGTERM}) {
+        // A game started with the signal ignored, as a job in the background is, leaves it ignored.
+        struct sigaction before {};
+        if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
         action.sa_handler = askToStop;
         action.sa_flags = SA_RESTART;  // A file being written when the signal comes is written whole.
