@@ -26,17 +26,22 @@ struct Manager {
     bool (*present)();
 };
 
+template <class Kind>
+bool present() {
+    return Kind::Instance != nullptr;
+}
+
 /// They outlast the first scene and are reached through `Instance` alone, so no reference names them.
 constexpr Manager managers[] = {
-    {"Central", [] { return Central::Instance != nullptr; }},
-    {"Peripheral", [] { return Peripheral::Instance != nullptr; }},
-    {"Moon", [] { return Moon::Instance != nullptr; }},
-    {"Sun", [] { return Sun::Instance != nullptr; }},
-    {"Zoo", [] { return Zoo::Instance != nullptr; }},
-    {"Noisemaker", [] { return Noisemaker::Instance != nullptr; }},
-    {"ScoreKeeper", [] { return ScoreKeeper::Instance != nullptr; }},
-    {"EagleEyes", [] { return EagleEyes::Instance != nullptr; }},
-    {"DynamicLoadingBackground", [] { return DynamicLoadingBackground::Instance != nullptr; }},
+    {"Central", present<Central>},
+    {"Peripheral", present<Peripheral>},
+    {"Moon", present<Moon>},
+    {"Sun", present<Sun>},
+    {"Zoo", present<Zoo>},
+    {"Noisemaker", present<Noisemaker>},
+    {"ScoreKeeper", present<ScoreKeeper>},
+    {"EagleEyes", present<EagleEyes>},
+    {"DynamicLoadingBackground", present<DynamicLoadingBackground>},
 };
 
 /// Where the scene's data writes the object at that path, or else the scene's file.

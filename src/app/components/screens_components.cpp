@@ -86,7 +86,7 @@ void registerScreens(ComponentRegistry& registry) {
     registry.add<TimeOfDayIndicator>();
     registry.add<DeveloperOnly>();
     registry.add<DisplayWhatever>();
-    registry.add<SaveNotice>();
+    registry.add<SaveNotice>().needs<&SaveNotice::view>("view").needs<&SaveNotice::text>("text");
     registry.add<TweenCounter>();
     registerButtons(registry);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/strings.h"
+
 namespace ombrevale {
 namespace {
 
@@ -43,10 +45,7 @@ void Tracked::expire() {
 }
 
 void throwEmptyReference(std::string_view target) {
-    constexpr std::string_view ours = "ombrevale::";
-    std::string name(target);
-    for (auto at = name.find(ours); at != std::string::npos; at = name.find(ours, at)) name.erase(at, ours.size());
-    throw std::logic_error("an empty reference to " + name + " was used");
+    throw std::logic_error("an empty reference to " + replaceAll(std::string(target), "ombrevale::", "") + " was used");
 }
 
 }  // namespace ombrevale

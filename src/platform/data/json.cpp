@@ -138,15 +138,20 @@ std::string Json::place() const {
     return file_ ? fmt::format("{}:{}", *file_, line_) : "(made by the game)";
 }
 
-std::string Json::placeWithin() const {
-    if (file_) return place();
+const Json* Json::firstPlaced() const {
+    if (file_) return this;
     for (const Json& item : items_) {
-        if (std::string found = item.placeWithin(); found != place()) return found;
+        if (const Json* found = item.firstPlaced()) return found;
     }
     for (const Member& member : members_) {
-        if (std::string found = member.value.placeWithin(); found != place()) return found;
+        if (const Json* found = member.value.firstPlaced()) return found;
     }
-    return place();
+    return nullptr;
+}
+
+std::string Json::placeWithin() const {
+    const Json* placed = firstPlaced();
+    return (placed ? *placed : *this).place();
 }
 
 void Json::fail(std::string_view problem) const {

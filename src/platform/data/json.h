@@ -78,6 +78,8 @@ private:
     friend class JsonBuilder;
 
     void expect(Kind kind, std::string_view what) const;
+    /// Itself or the first value within it that was read from a file, if any.
+    const Json* firstPlaced() const;
     void write(std::string& out, int indent, int depth) const;
 
     Kind kind_ = Kind::Null;

@@ -30,9 +30,10 @@ void KeepOnScreen::lateUpdate() {
     const float unit = view.size().x / Canvas::width;
     const float top = view.max.y - margin - top_margin * unit;
     const float bottom = view.min.y + margin + bottom_margin * unit;
-    const float left = std::max(view.min.x, potionsEdge(bounds)) + margin;
-    const Vec2 push{pushInside(bounds.min.x, bounds.max.x, left, view.max.x - margin),
-                    pushInside(bounds.min.y, bounds.max.y, bottom, top)};
+    // The potions beside it are those beside where it ends up, once it has risen or sunk into the view.
+    const float rise = pushInside(bounds.min.y, bounds.max.y, bottom, top);
+    const float left = std::max(view.min.x, potionsEdge({bounds.min + Vec2{0, rise}, bounds.max + Vec2{0, rise}}));
+    const Vec2 push{pushInside(bounds.min.x, bounds.max.x, left + margin, view.max.x - margin), rise};
     object().setPosition(position2D() + push);
 }
 

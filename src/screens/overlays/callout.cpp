@@ -151,9 +151,7 @@ Rect Callout::ringAround(const Object& pointed_at) const {
     Rect rect = rectOf(pointed_at);
     for (const Object* child : pointed_at.childList()) {
         if (child->name != "price" || !child->activeSelf()) continue;
-        const Rect price = rectOf(*child);
-        rect = {{std::min(rect.min.x, price.min.x), std::min(rect.min.y, price.min.y)},
-                {std::max(rect.max.x, price.max.x), std::max(rect.max.y, price.max.y)}};
+        rect = united(rect, rectOf(*child));
     }
     const Rect ring = radius > 0 ? Rect::around(rect.centre(), Vec2{radius, radius} * 2) : grown(rect, ring_margin);
     const Rect screen = object().localRect();
