@@ -154,6 +154,18 @@ TEST_F(Descriptions, ASpecialSkillsCardTellsTheWaitBetweenItsCasts) {
     }
 }
 
+TEST_F(Descriptions, TheRangeOnTheCardIsHowFarTheTowerReaches) {
+    for (const E shot : {E::Null, E::RapidFire, E::Focus}) {
+        SCOPED_TRACE(enumName(shot));
+        const auto rune = runeWith(R::Vexing, ToyType::Normal);
+        if (shot != E::Null) rune->Upgrade(shot, false, true);
+        const std::string reach = MyFloat{rune->getRange(), LabelName::Range, LabelUnit::Distance}.toCompactString();
+        const std::string card = rune->getStat(E::Range)->getCompactDescription(LabelName::SkillStrength, 1);
+        EXPECT_TRUE(containsText(card, " " + reach + " -> ")) << card;
+        EXPECT_EQ(shot == E::Null, rune->getRange() == rune->getStat(E::Range)->get()) << "the shot reaches no further";
+    }
+}
+
 TEST_F(Descriptions, TotalsAreShownAsRates) {
     const auto castle = runeWith(R::Castle, ToyType::Hero, {E::Renew, E::Renew});
     EXPECT_TRUE(castle->getStat(E::Renew)->getCompactDescription(LabelName::Null).ends_with(" 73\n"));

@@ -80,6 +80,12 @@ Details shownDetails(const StatBit& skill, int lvl_increase) {
     Details details = skill.getDetailStats(lvl_increase);
     const auto at = [&](std::size_t index) -> float& { return details[index].num; };
     switch (skill.effect_type) {
+        case E::Range:
+            // A shot that a Vexing tower has learnt reaches further than its range alone, and the card tells how far
+            // the tower reaches.
+            if (const auto own = bundle ? bundle->GetStatBit(E::Range) : nullptr)
+                at(0) += bundle->getRange() - own->get();
+            break;
         case E::RapidFire:
             at(5) *= bundle ? bundle->getPrimary() : primary_without_rune;
             details[5].type = LabelUnit::Damage;
