@@ -179,7 +179,9 @@ TEST_F(EnemyInfo, ATapOnAMonsterDescribesItUntilTheNextSelection) {
 
 TEST_F(EnemyInfo, ANewMonstersBadgeUnfoldsPausesAndIsPutAway) {
     startLateLevel();
-    for (const char* kind : {"Frog", "Ghost"}) {
+    for (const auto& [kind, paused_by_player] : {std::pair{"Frog", false}, {"Ghost", true}}) {
+        SCOPED_TRACE(kind);
+        if (paused_by_player) click("ingame_pause/pause");
         Object& notice = *Zoo::Instance->getObject("Tutorial/Descriptions/generic_enemy_description", true);
         notice.setParent(EagleEyes::Instance->events, false);
         const Ref<EnemyDescriptionLabel> label = notice.get<EnemyDescriptionLabel>();
@@ -196,7 +198,7 @@ TEST_F(EnemyInfo, ANewMonstersBadgeUnfoldsPausesAndIsPutAway) {
         click("unfolded");
         runFor(0.5f);
         EXPECT_FALSE(notice.activeSelf());
-        EXPECT_FALSE(paused());
+        EXPECT_EQ(paused(), paused_by_player) << "the player's own pause is handed back";
     }
 }
 

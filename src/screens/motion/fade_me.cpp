@@ -1,5 +1,7 @@
 #include "screens/motion/fade_me.h"
 
+#include <utility>
+
 #include "flow/peripheral.h"
 #include "flow/zoo.h"
 #include "platform/drawing/sprite_renderer.h"
@@ -80,11 +82,14 @@ void Fade_Telegram::OnClick() {
     if (EagleEyes::blocks("Fade_Telegram")) return;
     from->OnClick();
     to->FadeIn();
-    if (pause) Peripheral::Instance->Pause(true);
+    if (pause) {
+        holds_pause_ = !Peripheral::Instance->isPaused();
+        Peripheral::Instance->Pause(true);
+    }
 }
 
 void Fade_Telegram::OnClickDone() {
-    Peripheral::Instance->Pause(false);
+    if (std::exchange(holds_pause_, false)) Peripheral::Instance->Pause(false);
     to->OnClick();
 }
 

@@ -55,6 +55,11 @@ public:
     void OnClick();
     void OnClickDone();
 
+private:
+    /// Whether the message paused the game itself: a player who had paused before reading it finds the game still
+    /// paused afterwards.
+    bool holds_pause_ = false;
+
     DESCRIBE_FIELDS(Fade_Telegram, (), from, to, pause)
 };
 
