@@ -78,7 +78,8 @@ def main() -> int:
     if not options.only:
         index = {job.output.removesuffix(".png"): entry for job, entry in work}
         write_if_changed(options.out_dir / "index.json", json.dumps(index, sort_keys=True) + "\n")
-    print(f"Rendered {made} of {len(work)} pictures")
+    # Nothing to render is no failure: say so, not "0 of".
+    print(f"Rendered {made} of {len(work)} pictures" if made else f"All {len(work)} pictures are up to date")
     return 0
 
 

@@ -176,7 +176,8 @@ def main() -> int:
     except BuildError as error:
         print(f"error: {error}", file=sys.stderr)
         return 1
-    print(f"Rendered {made} of {len(jobs)} sounds")
+    # Nothing to render is no failure: say so, not "0 of".
+    print(f"Rendered {made} of {len(jobs)} sounds" if made else f"All {len(jobs)} sounds are up to date")
     return 0
 
 

@@ -44,7 +44,7 @@ class PictureBuildTest(unittest.TestCase):
 
     def test_only_what_changed_is_redrawn_and_orphans_go(self):
         self.assertIn("3 of 3", self.render().stdout)
-        self.assertIn("0 of 3", self.render().stdout)
+        self.assertEqual(self.render().stdout, "All 3 pictures are up to date\n")
         palette = self.sources / "_shared/palette.json"
         palette.write_text(json.dumps(json.loads(palette.read_text()) | {"sea": "#123456"}))
         self.assertIn("1 of 3", self.render().stdout)
