@@ -23,7 +23,7 @@ extern "C" void askToStop(int signal_number) {
 }  // namespace
 
 void StopSignals::catchThem() {
-    for (const int signal_number : {SIGINT, SIGTERM}) {
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
         // A game started with the signal ignored, as a job in the background is, leaves it ignored.
         struct sigaction before {};
         if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;

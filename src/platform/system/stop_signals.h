@@ -2,8 +2,8 @@
 
 namespace ombrevale {
 
-/// Turns an interrupt or a termination from outside into a request to stop, which the frame loop answers by quitting
-/// after the frame: what the program made is then cleared away as at any other end.
+/// Turns an interrupt, a termination or a hang-up (the terminal closed) from outside into a request to stop, which the
+/// frame loop answers by quitting after the frame: what the program made is then cleared away as at any other end.
 ///
 /// A second such signal ends the program at once, for one that no longer runs frames.
 class StopSignals {
