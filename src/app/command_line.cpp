@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -17,6 +20,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/strings.h"
 #include "platform/display/display.h"
+#include "platform/display/message_box.h"
 #include "platform/system/files.h"
 #include "platform/system/stop_signals.h"
 
@@ -26,8 +30,28 @@ namespace {
 constexpr int exit_failure = 1;
 constexpr int exit_bad_usage = 2;
 
-// What ends by itself, for someone with no window to play in.
-constexpr const char* without_a_window = "ombrevale --headless autoplay --level 0";
+/// What ends by itself, for someone with no window to play in, named as the program was started: before it is
+/// installed, `ombrevale` alone is found nowhere.
+std::string withoutAWindow(const char* program) {
+    return fmt::format("{} --headless autoplay --level 0", program && *program ? program : "ombrevale");
+}
+
+/// Whether refusals to start are shown on the desktop too: a player who started the game from there, rather than from
+/// a terminal, would otherwise see nothing at all. Commands are a developer's, and are read in the terminal.
+struct Refusals {
+    bool on_the_desktop = false;
+    std::string title;
+} refusals;
+
+/// Says why the program will not start.
+template <class... Args>
+void refuse(fmt::format_string<Args...> form, Args&&... arguments) {
+    const std::string message = fmt::format(form, std::forward<Args>(arguments)...);
+    fmt::print(stderr, "{}", message);
+    // A box does not wrap its lines: each sentence gets its own.
+    if (refusals.on_the_desktop)
+        MessageBox::show(refusals.title, replaceAll(std::string(trimmed(message)), ". ", ".\n"));
+}
 
 void readWindowSize(const std::string& text, EngineOptions& options) {
     constexpr int smallest = 180;
@@ -58,7 +82,7 @@ void useAssets(const std::string& folder, EngineOptions& options) {
 std::optional<std::string> dataFolderFrom(const std::string& given) {
     namespace fs = std::filesystem;
     if (given.empty()) {
-        fmt::print(stderr, "The data folder may not be empty: give --data-dir a folder to keep the saves in.\n");
+        refuse("The data folder may not be empty: give --data-dir a folder to keep the saves in.\n");
         return std::nullopt;
     }
     std::error_code error;
@@ -70,8 +94,8 @@ std::optional<std::string> dataFolderFrom(const std::string& given) {
     if (error || !fs::is_directory(status)) {
         const std::string reason =
             fs::exists(status) && !fs::is_directory(status) ? "it is not a folder" : error.message();
-        fmt::print(stderr, "Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n",
-                   folder.string(), reason);
+        refuse("Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n", folder.string(),
+               reason);
         return std::nullopt;
     }
     return folder;
@@ -99,17 +123,17 @@ void addOptions(CLI::App& app, EngineOptions& options) {
     app.add_flag("--dev", options.developer, "Show the developer controls");
 }
 
-int run(EngineOptions options, const Command& command, bool in_temporary_folder) {
+int run(EngineOptions options, const Command& command, bool in_temporary_folder, const char* program) {
     options.sound = !options.headless;
     try {
         std::optional<TemporaryFolder> scratch;
         if (in_temporary_folder) options.data_folder = scratch.emplace().path();
         const FolderLock lock(options.data_folder);
         if (lock.state() == FolderLock::State::Taken) {
-            fmt::print(stderr,
-                       "Another copy of the game is using the data folder {}. Close it first, or give --data-dir "
-                       "another folder.\n",
-                       options.data_folder);
+            refuse(
+                "Another copy of the game is using the data folder {}. Close it first, or give --data-dir another "
+                "folder.\n",
+                options.data_folder);
             return exit_failure;
         }
         if (lock.state() == FolderLock::State::Unsupported) {
@@ -127,18 +151,14 @@ int run(EngineOptions options, const Command& command, bool in_temporary_folder)
         fmt::print(stderr,
                    "Could not open a window: {}. Run the game on a desktop; without one, `{}` plays the first "
                    "level by itself.\n",
-                   failure.what(), without_a_window);
+                   failure.what(), withoutAWindow(program));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
     }
     return exit_failure;
 }
 
-}  // namespace
-
-int runCommandLine(int argc, const char* const* argv) {
-    // First, so that the program can clear away what it makes whenever it is stopped.
-    StopSignals::catchThem();
+int readAndRun(int argc, const char* const* argv) {
     EngineOptions options = defaultOptions();
     Command command = [](Engine& engine) { return engine.run(); };
 
@@ -154,21 +174,49 @@ int runCommandLine(int argc, const char* const* argv) {
         return app.exit(error) == 0 ? 0 : exit_bad_usage;
     }
 
+    const char* program = argc > 0 ? argv[0] : nullptr;
     const bool is_tool = !app.get_subcommands().empty();
+    // Notes for developers are kept from a player's terminal.
+    Log::showOnStandardError(options.developer ? LogLevel::Info : LogLevel::Warning);
+    refusals = Refusals{.on_the_desktop = !is_tool, .title = options.title};
     if (!is_tool && options.headless) {
         // A game that nobody sees takes no input, so it would never end.
-        fmt::print(stderr, "--headless needs a command, such as `{}`.\n", without_a_window);
+        fmt::print(stderr, "--headless needs a command, such as `{}`.\n", withoutAWindow(program));
         return exit_bad_usage;
     }
     if (!is_tool && app.count("--seed") == 0) options.seed = std::random_device{}();
     const bool chosen_folder = app.count("--data-dir") > 0;
     const bool in_temporary_folder = is_tool && !chosen_folder;
+    if (!in_temporary_folder && !chosen_folder && options.data_folder.empty()) {
+        refuse("This account has no home folder to keep the saves in: set HOME, or give --data-dir a folder.\n");
+        return exit_failure;
+    }
     if (!in_temporary_folder) {
         const std::optional<std::string> folder = dataFolderFrom(options.data_folder);
         if (!folder) return chosen_folder ? exit_bad_usage : exit_failure;
         options.data_folder = *folder;
     }
-    const int status = run(options, command, in_temporary_folder);
+    return run(options, command, in_temporary_folder, program);
+}
+
+/// Output that could not be written, into a full disk or a closed standard output, fails the run: whoever reads it
+/// would otherwise take a lost result for a success.
+bool outputWritten() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int error = errno;
+    fmt::print(stderr, "Could not write the output: {}. Send it to a file or a pipe that takes it.\n",
+               error != 0 ? std::strerror(error) : "a write failed");
+    return false;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, const char* const* argv) {
+    // First, so that the program can clear away what it makes whenever it is stopped.
+    StopSignals::catchThem();
+    int status = readAndRun(argc, argv);
+    if (!outputWritten()) status = exit_failure;
     StopSignals::endByCaughtSignal();
     return status;
 }

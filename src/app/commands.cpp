@@ -11,12 +11,20 @@
 #include "devtools/replay/replay.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
+#include "platform/system/files.h"
+#include "saves/save_game.h"
 
 namespace ombrevale {
 namespace {
 
 int check(Engine& /*engine*/) {
     checkData();
+    // The data may be sound while the folder is not: the game could keep nothing in it.
+    if (SaveGame::failedSaves() > 0) {
+        fmt::print(stderr, "Could not save in {}: {}. Give --data-dir a folder that can be written in.\n",
+                   Files::dataFolder(), SaveGame::lastFailure());
+        return 1;
+    }
     if (Log::faultCount() == 0) {
         fmt::print("All data is sound.\n");
         return 0;
@@ -61,7 +69,10 @@ void addAutoplay(CLI::App& app, Command& command) {
 void addReplay(CLI::App& app, Command& command) {
     CLI::App& tool = *app.add_subcommand("replay", "Replay a level from an analytics file");
     auto& replay = playsALevel<Replay>(tool, command);
-    tool.add_option("FILE", replay.file, "Such as analytics.csv in the game's data folder")->required();
+    tool.add_option("FILE", replay.file, "Such as analytics.csv in the game's data folder")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& file) { return file.empty() ? "give the analytics file to replay" : ""; }, ""));
     tool.add_option("--run", replay.play_through, "Which of its play-throughs, counting from 0 (the last)")
         ->option_text("N");
 }

@@ -1,5 +1,8 @@
 #include "app/folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -8,12 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Empty for an account without a home: the saves are then kept nowhere by themselves, and never in whatever folder
+/// the game happened to be started in.
 fs::path userDataFolder() {
     // The XDG rules say to ignore a relative path.
     const char* data_home = std::getenv("XDG_DATA_HOME");
     if (data_home && fs::path(data_home).is_absolute()) return data_home;
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share";
+    if (!home || !*home) {
+        // As a service or a scrubbed environment starts it: the account still has its home.
+        const passwd* account = getpwuid(getuid());
+        home = account ? account->pw_dir : nullptr;
+    }
+    if (!home || !*home) return {};
+    return fs::path(home) / ".local/share";
 }
 
 }  // namespace
@@ -33,7 +44,8 @@ EngineOptions defaultOptions() {
     options.version = OMBREVALE_VERSION;
     options.assets_folder = in_build_tree ? fs::path(OMBREVALE_ASSETS) : installed;
     options.generated_folder = (in_build_tree ? program : installed) / "generated";
-    options.data_folder = userDataFolder() / "ombrevale";
+    const fs::path data = userDataFolder();
+    if (!data.empty()) options.data_folder = data / "ombrevale";
     return options;
 }
 

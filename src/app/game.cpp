@@ -1,7 +1,12 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/core/time.h"
 #include "platform/engine.h"
@@ -16,8 +21,28 @@ bool startGame(Engine& engine) {
     return true;
 }
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "ombrevale-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("Could not make the temporary folder " + path_);
+namespace {
+
+/// Where the system keeps temporary files: the first of these that is set, as the standard library looks for it.
+std::string temporaryFilesFolder() {
+    for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (const char* folder = std::getenv(name); folder && *folder) return folder;
+    }
+    return "/tmp";
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() {
+    const std::string base = temporaryFilesFolder();
+    path_ = (std::filesystem::path(base) / "ombrevale-XXXXXX").string();
+    if (!mkdtemp(path_.data())) {
+        const int error = errno;
+        throw std::runtime_error(fmt::format(
+            "Could not make a temporary folder in {}: {}. Set TMPDIR to a folder that can be written in, or give "
+            "--data-dir a folder to work in.",
+            base, std::strerror(error)));
+    }
 }
 
 TemporaryFolder::~TemporaryFolder() {

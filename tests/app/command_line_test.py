@@ -5,6 +5,8 @@ Usage: command_line_test.py PROGRAM ASSETS VERSION
 
 import json
 import os
+import pwd
+import re
 import shutil
 import signal
 import subprocess
@@ -30,6 +32,11 @@ DEFENDER = {"force_all_towers": True, "towers": [
     for n in range(1, 7)]}
 
 
+def unused_user_id():
+    """One that no account has."""
+    return next(uid for uid in range(54321, 65000) if not any(account.pw_uid == uid for account in pwd.getpwall()))
+
+
 def holds_a_lock(pid, inode):
     """Whether the process holds a whole-file lock on that file or folder, by the system's own table."""
     for line in Path("/proc/locks").read_text().splitlines():
@@ -53,13 +60,31 @@ class CommandLine(unittest.TestCase):
                                          str(self.folder)))
         return environment
 
-    def run_program(self, line, status, session=True):
-        """The line is split at blanks, unless it comes as a list of arguments."""
+    def run_program(self, line, status, session=True, environment=None, user=None, stdout=subprocess.PIPE):
+        """The line is split at blanks, unless it comes as a list of arguments.
+
+        With a user id it runs as that user, and with stdout None its standard output is closed."""
         arguments = line if isinstance(line, list) else line.split()
-        result = subprocess.run([PROGRAM, *arguments], cwd=self.folder, env=self.environment(session), text=True,
-                                capture_output=True, timeout=PATIENCE, check=False)
+        if user is not None:
+            self.folder.chmod(0o777)  # Where it starts, and where its TMPDIR is.
+
+        def prepare():
+            if user is not None:
+                os.setgroups([])
+                os.setgid(user)
+                os.setuid(user)
+            if stdout is None:
+                os.close(1)
+
+        result = subprocess.run([PROGRAM, *arguments], cwd=self.folder, env=environment or self.environment(session),
+                                text=True, stdout=stdout or subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                preexec_fn=prepare, timeout=PATIENCE, check=False)
         self.assertEqual(result.returncode, status, f"{line}\n{result.stdout}{result.stderr}")
         return result
+
+    def skip_unless_root(self):
+        if os.geteuid() != 0:
+            self.skipTest("only root can run the game as another user here")
 
     def start_holding(self, folder):
         """Starts a copy of the game on the folder, and stops it while it holds the folder. None if it ended first."""
@@ -100,7 +125,8 @@ class CommandLine(unittest.TestCase):
                            ("--language tlh", "pt-BR"), ("--assets nowhere check", "nowhere"), ("autoplay", "--level"),
                            ("waves --level one", "--level"), ("waves --level 1 --difficulty Easy", "Insane"),
                            ("--seed -1 check", "--seed"), ("--seed 18446744073709551616 check", "18446744073709551615"),
-                           ("replay", "FILE"), ("lineup", "NAME"), ("--headless --dev", "autoplay --level 0")]:
+                           ("replay", "FILE"), (["replay", ""], "give the analytics file to replay"),
+                           ("lineup", "NAME"), ("--headless --dev", "autoplay --level 0")]:
             with self.subTest(line):
                 self.assertIn(hint, self.run_program(line, 2).stderr)
 
@@ -110,8 +136,9 @@ class CommandLine(unittest.TestCase):
         self.write("adrift.json", {"towers": [{"island": "atlantis"}]})
         self.write("chatter.csv", "event\nTowerBuilt,a,b\n")
         self.write("beyond.csv", "event\nLoadGame,Normal|BeginningOfLevel,,77\n")
-        for name, level in (("nan", "nan"), ("huge", "1e999")):
+        for name, level in (("nan", "nan"), ("huge", "1e999"), ("blank", "")):
             self.write(f"{name}.csv", f"event\nXP,,,,,1\nLoadGame,Normal|BeginningOfLevel,,{level}\n")
+        self.write("astray.csv", "event\nLoadGame,Normal|BeginningOfLevel,,0\nTowerBuilt,Sensible_Normal,atlantis\n")
         for line, hint in [("autoplay --level 10", "no level 10"), ("waves --level -1", "no level -1"),
                            ("autoplay --level 0 --difficulty Hard", "cannot be played on Hard"),
                            ("autoplay --level 1 --script absent.json", "absent.json"),
@@ -121,7 +148,9 @@ class CommandLine(unittest.TestCase):
                            ("replay absent.csv", "absent.csv"), ("replay /dev/zero", "/dev/zero"),
                            ("replay chatter.csv", "LoadGame"),
                            ("replay beyond.csv", "no level 77"), ("replay nan.csv", 'line 3 holds "nan" as its metric_1'),
-                           ("replay huge.csv", 'line 3 holds "1e999"'), ("lineup Nonesuch", "Level2_Vexing")]:
+                           ("replay huge.csv", 'line 3 holds "1e999"'),
+                           ("replay blank.csv", "LoadGame row on line 3 names no level"),
+                           ("replay astray.csv", "FAILED to execute"), ("lineup Nonesuch", "Level2_Vexing")]:
             with self.subTest(line):
                 self.assertIn(hint, self.run_program("--headless " + line, 1).stderr)
 
@@ -137,6 +166,47 @@ class CommandLine(unittest.TestCase):
             with self.subTest(line[1][:20]):
                 self.assertIn(hint, self.run_program(line, 2).stderr)
         self.assertEqual(sorted(os.listdir(self.folder)), ["afile", "loop"])
+
+    def test_without_home_the_saves_go_to_the_accounts_own_and_never_where_it_started(self):
+        self.skip_unless_root()
+        environment = {name: value for name, value in self.environment().items() if name != "HOME"}
+        nobody = pwd.getpwnam("nobody")
+        cases = [(unused_user_id(), "This account has no home folder to keep the saves in: set HOME")]
+        if not os.path.exists(nobody.pw_dir):
+            cases.append((nobody.pw_uid, f"Cannot keep the saves in {nobody.pw_dir}/.local/share/ombrevale: "))
+        for user, hint in cases:
+            with self.subTest(user=user):
+                self.assertIn(hint, self.run_program("", 1, environment=environment, user=user).stderr)
+                self.assertEqual(os.listdir(self.folder), [])
+
+    def test_a_folder_that_cannot_be_written_in_is_named_with_why(self):
+        missing, locked = self.folder / "missing", self.folder / "locked"
+        tells = "Set TMPDIR to a folder that can be written in, or give --data-dir a folder to work in."
+        said = self.run_program("check", 1, environment=self.environment() | {"TMPDIR": str(missing)}).stderr
+        self.assertEqual(said, f"Could not make a temporary folder in {missing}: No such file or directory. {tells}\n")
+        self.skip_unless_root()
+        locked.mkdir(mode=0o555)
+        nobody = pwd.getpwnam("nobody").pw_uid
+        said = self.run_program("check", 1, environment=self.environment() | {"TMPDIR": str(locked)}, user=nobody)
+        self.assertEqual(said.stderr, f"Could not make a temporary folder in {locked}: Permission denied. {tells}\n")
+        # The data is sound, but the game could keep nothing in that folder.
+        said = self.run_program(["--data-dir", str(locked), "check"], 1, user=nobody).stderr
+        self.assertIn(f"Could not save in {locked}: Permission denied. Give --data-dir a folder that can be written in.",
+                      said)
+        self.assertNotIn("sound", said)
+
+    def test_output_that_cannot_be_written_fails_the_command(self):
+        self.copy_assets()
+        self.write("start.csv", "event\nLoadGame,Normal|BeginningOfLevel,,1\n")
+        with open("/dev/full", "w") as full:
+            for line in ("check", "waves --level 0", "--headless lineup RapidFire",
+                         "--headless --assets own autoplay --level 1 --script none",
+                         "--headless --assets own replay start.csv"):
+                for stdout, reason in ((full, "No space left on device"), (None, "Bad file descriptor")):
+                    with self.subTest(line, reason=reason):
+                        self.assertEqual(self.run_program(line, 1, stdout=stdout).stderr.splitlines()[-1],
+                                         f"Could not write the output: {reason}. Send it to a file or a pipe that "
+                                         f"takes it.")
 
     def test_a_second_copy_on_a_folder_in_use_stops_and_names_it(self):
         for _ in range(20):
@@ -157,11 +227,14 @@ class CommandLine(unittest.TestCase):
         for session in (True, False):
             with self.subTest(session=session):
                 said = self.run_program("", 1, session).stderr
-                self.assertRegex(said, r"^Could not open a window: there is no display\. .*`ombrevale --headless "
-                                       r"autoplay --level 0` plays the first level by itself\.\n$")
+                # Named as it was started, since it need not be installed.
+                self.assertRegex(said, rf"^Could not open a window: there is no display\. .*`{re.escape(PROGRAM)} "
+                                       r"--headless autoplay --level 0` plays the first level by itself\.\n$")
 
     def test_check_passes_the_games_data_and_names_what_is_bad(self):
-        self.run_program("check", 0)
+        # Quietly: notes for developers are for --dev.
+        self.assertEqual(self.run_program("check", 0).stderr, "")
+        self.assertIn("info: Scaled Canvas Y 1\n", self.run_program("--dev check", 0).stderr)
         self.copy_assets()
         self.write("own/templates/bad.json", '{\n"Imago": {}}')
         self.assertRegex(self.run_program("check --assets own", 1).stderr, r"bad\.json:2.*Imago")
@@ -195,8 +268,10 @@ class CommandLine(unittest.TestCase):
     def test_a_command_ended_from_outside_clears_away_its_folder(self):
         self.copy_assets()
         self.write("own/levels/millpond.json", ENDLESS_LEVEL)
-        # A run started with SIGINT ignored, as a job in the background is, keeps ignoring it.
-        for ending, ignored in ((signal.SIGINT, None), (signal.SIGTERM, None), (signal.SIGTERM, signal.SIGINT)):
+        # A hang-up is what a closed terminal sends. A run started with SIGINT ignored, as a job in the background is,
+        # keeps ignoring it, and one started under nohup keeps ignoring hang-ups.
+        for ending, ignored in ((signal.SIGINT, None), (signal.SIGTERM, None), (signal.SIGHUP, None),
+                                (signal.SIGTERM, signal.SIGINT), (signal.SIGTERM, signal.SIGHUP)):
             with self.subTest(ending=ending.name, ignored=ignored):
                 program = subprocess.Popen([PROGRAM, *"--headless --assets own autoplay --level 1 --script none".split()],
                                            cwd=self.folder, env=self.environment(), text=True, stdout=subprocess.PIPE,

@@ -53,6 +53,7 @@ MyPlayerEvent MyPlayerEvent::read(const std::vector<std::string>& fields, int li
             row.unreadable = fmt::format("\"{}\" as its {}, which is no number", *field, name);
             return row;
         }
+        if (figure == &MyPlayerEvent::metric_1) row.level_given = !field->empty();
         row.*figure = parseFloat(*field++).value_or(0);
     }
     if (field != fields.end()) row.eventtime = parseMoment(*field).value_or(row.eventtime);

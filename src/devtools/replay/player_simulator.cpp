@@ -47,6 +47,9 @@ std::optional<std::string> PlayerSimulator::objection(int id) const {
     if (const auto& problem = runs[id]->unreadable()) return *problem;
     const MyPlayerEvent* start = runs[id]->findEventType(PlayerEvent::LoadGame);
     if (!start) return "it has no such play-through, which would begin with a LoadGame row";
+    // A blank would be read as 0, and the first level played in place of the one that was recorded.
+    if (!start->level_given)
+        return fmt::format("its LoadGame row on line {} names no level as its metric_1", start->line);
     if (!Central::Instance->getLevel(toInt(start->metric_1))) return "there is no level " + toText(start->metric_1);
     return std::nullopt;
 }
@@ -67,6 +70,7 @@ void PlayerSimulator::RunMe(int id) {
     toys.clear();
     ghosts.clear();
     taught_heroes_.clear();
+    failed_moves_ = 0;
     skills_and_inventory = start.attribute_2;
     am_running = true;
     done = false;
@@ -119,7 +123,10 @@ Routine PlayerSimulator::runEvents() {
             continue;
         }
         if (timeToExecuteEvent(*row) && !waitsForBuilders(*row)) {
-            if (!(this->*handler)(*row)) Log::error(fmt::format("Event {} FAILED to execute\n", row->toString()));
+            if (!(this->*handler)(*row)) {
+                ++failed_moves_;
+                Log::error(fmt::format("Event {} FAILED to execute\n", row->toString()));
+            }
             row->event_complete = true;
         }
         co_await WaitForRealSeconds{pause_after_move};

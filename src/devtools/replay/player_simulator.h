@@ -36,6 +36,8 @@ public:
     void Stop();
     bool amRunning() const { return am_running; }
     bool amDone() const { return done; }
+    /// The moves of the replay under way that could not be made.
+    int failedMoves() const { return failed_moves_; }
     void setDone(bool finished) { done = finished; }
 
     void getNextEvent();
@@ -78,6 +80,7 @@ private:
     float timer = 0;               ///< Game seconds since the last wave ended.
     std::string skills_and_inventory;
     std::set<RuneType> taught_heroes_;
+    int failed_moves_ = 0;
     bool am_running = false;
     bool done = false;
 

@@ -22,7 +22,9 @@ RunReport Replay::run(Engine& engine) const {
     simulator.RunMe(0);
     LevelRun run(engine);
     run.waitForLevel();
-    return run.play();
+    RunReport report = run.play();
+    report.errors += simulator.failedMoves();
+    return report;
 }
 
 }  // namespace ombrevale

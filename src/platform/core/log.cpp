@@ -11,6 +11,7 @@ namespace {
 
 EngineLocal<int> faults;
 Log::Sink current_sink;
+LogLevel least_shown = LogLevel::Info;
 
 }  // namespace
 
@@ -20,7 +21,7 @@ void Log::write(LogLevel level, std::string_view message) {
     const std::string line(trimmed(message));
     if (current_sink) {
         current_sink(level, line);
-    } else {
+    } else if (level >= least_shown) {
         std::fprintf(stderr, "%s: %s\n", labels.at(static_cast<std::size_t>(level)), line.c_str());
     }
 }
@@ -31,6 +32,10 @@ int Log::faultCount() {
 
 void Log::setSink(Sink sink) {
     current_sink = std::move(sink);
+}
+
+void Log::showOnStandardError(LogLevel least) {
+    least_shown = least;
 }
 
 }  // namespace ombrevale

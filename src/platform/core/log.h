@@ -9,7 +9,8 @@ namespace ombrevale {
 
 enum class LogLevel { Info, Warning, Error, Fault };
 
-/// The log. Lines go to standard error unless a sink takes them.
+/// The log. Lines go to standard error unless a sink takes them; a sink takes every line, while standard error shows
+/// only those at or above its least level.
 ///
 /// An error is something the game expects and plays through. A fault is a defect: a caught exception, bad data or a
 /// missing resource. Faults are counted, fail `check`, and fail every test that did not expect them.
@@ -27,6 +28,8 @@ public:
     static int faultCount();
     /// An empty sink restores standard error.
     static void setSink(Sink sink);
+    /// The least level that standard error shows: all of them unless set. Notes for developers are info lines.
+    static void showOnStandardError(LogLevel least);
 };
 
 /// Runs `action`; an exception ends it and is logged as a fault. Answers whether it ran to its end.
