@@ -36,6 +36,7 @@ int order(const Value& mine, const Value& theirs) {
 MyPlayerEvent MyPlayerEvent::read(const std::vector<std::string>& fields, int line) {
     MyPlayerEvent row;
     row.line = line;
+    row.level_given = false;
     auto field = fields.begin();
     if (field == fields.end()) return row;
     row.eventtype = enumFromName<PlayerEvent>(*field++).value_or(PlayerEvent::Null);

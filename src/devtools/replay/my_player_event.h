@@ -20,9 +20,9 @@ struct MyPlayerEvent {
     float metric_2 = 0;
     float wave_time = 0;
     bool event_complete = false;
-    int line = 0;              ///< Where its row begins in the file, for messages.
-    std::string unreadable;    ///< A number of its row that could not be read, named; empty when there is none.
-    bool level_given = false;  ///< Whether its metric_1, which a LoadGame row holds its level in, is not blank.
+    int line = 0;             ///< Where its row begins in the file, for messages.
+    std::string unreadable;   ///< A number of its row that could not be read, named; empty when there is none.
+    bool level_given = true;  ///< Whether its metric_1, which a LoadGame row holds its level in, was not blank.
 
     /// The first field that is missing or unreadable leaves itself and the rest at their defaults.
     static MyPlayerEvent read(const std::vector<std::string>& fields, int line = 0);
