@@ -45,6 +45,7 @@ protected:
     int start(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "ombrevale");
         std::vector<const char*> line;
+        line.reserve(arguments.size());
         for (const std::string& argument : arguments) line.push_back(argument.c_str());
         return runCommandLine(static_cast<int>(line.size()), line.data());
     }
