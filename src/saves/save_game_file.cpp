@@ -103,13 +103,12 @@ bool SaveGame::SaveFile() {
 
 bool SaveGame::LoadFile() {
     if (is_loaded_) return true;
+    // Looked at anew: since the last look, the file may have been made readable, or taken away.
+    unopened_.clear();
     const std::string file = summary.getFileName();
     if (file_refused_ || !Files::exists(file)) return false;
     switch (read(file)) {
-        case Reading::Done:
-            foreign_file_ = false;
-            unopened_.clear();
-            return true;
+        case Reading::Done: foreign_file_ = false; return true;
         case Reading::Missing: return false;
         case Reading::NotOpened:
             // It may be sound, and only be kept from the game: it stays, and nothing is written over it.
