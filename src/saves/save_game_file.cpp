@@ -144,7 +144,7 @@ std::string SaveGame::unopenedNotice() const {
 }
 
 std::optional<std::string> SaveGame::moveFileAside() {
-    const std::optional<std::string> aside = setAside(summary.getFileName());
+    std::optional<std::string> aside = setAside(summary.getFileName());
     foreign_file_ = !aside && Files::exists(summary.getFileName());
     return aside;
 }
