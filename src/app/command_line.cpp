@@ -78,6 +78,19 @@ void useAssets(const std::string& folder, EngineOptions& options) {
     if (Files::exists(folder + "/generated")) options.generated_folder = folder + "/generated";
 }
 
+/// A link on the way to the folder that leads nowhere, as one to a disk that is not mounted does, or else nothing.
+std::optional<std::string> danglingLinkIn(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    for (fs::path part = folder; part.has_relative_path(); part = part.parent_path()) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(part, error))) continue;
+        if (fs::exists(fs::status(part, error)) || error != std::errc::no_such_file_or_directory) return std::nullopt;
+        const std::string link = part == folder ? "it is a link that" : "the link " + part.string();
+        return fmt::format("{} leads to {}, which is not there", link, fs::read_symlink(part, error).string());
+    }
+    return std::nullopt;
+}
+
 /// Makes the folder if need be, and answers it without a closing slash, or else says why it cannot be used.
 std::optional<std::string> dataFolderFrom(const std::string& given) {
     namespace fs = std::filesystem;
@@ -92,9 +105,12 @@ std::optional<std::string> dataFolderFrom(const std::string& given) {
     std::error_code unseen;  // A folder that cannot even be looked at has its reason in `error` already.
     const fs::file_status status = fs::status(folder, unseen);
     if (error || !fs::is_directory(status)) {
-        const std::string reason =
-            fs::exists(status) && !fs::is_directory(status) ? "it is not a folder" : error.message();
-        refuse("Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n", folder.string(),
+        const std::optional<std::string> dangling = danglingLinkIn(folder);
+        const std::string reason = fs::exists(status) && !fs::is_directory(status) ? "it is not a folder"
+                                   : dangling                                      ? *dangling
+                                                                                   : error.message();
+        refuse("Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.
+", folder.string(),
                reason);
         return std::nullopt;
     }
@@ -136,11 +152,18 @@ int run(EngineOptions options, const Command& command, bool in_temporary_folder,
                 options.data_folder);
             return exit_failure;
         }
+        if (lock.state() == FolderLock::State::Unusable) {
+            refuse("Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n",
+                   options.data_folder, lock.error().message());
+            return exit_failure;
+        }
         if (lock.state() == FolderLock::State::Unsupported) {
             Log::warning("The data folder " + options.data_folder + " takes no lock: let no other copy use it.");
         }
         // What a crash left half written, which no other copy can be writing now that the lock is ours.
-        if (lock.state() == FolderLock::State::Held) Files::removeDrafts(options.data_folder);
+        if (lock.state() == FolderLock::State::Held) lock.folder()->removeDrafts();
+        // The game writes in the folder that it locked, wherever that goes.
+        options.data_handle = lock.folder();
         Engine engine(options, gameComponents());
         if (!options.headless) {
             guarded("Icon",

@@ -14,10 +14,10 @@
 #include "platform/core/time.h"
 #include "platform/data/json.h"
 #include "platform/engine.h"
-#include "platform/system/files.h"
 #include "platform/system/terminal.h"
 #include "saves/multi_level_state_saver.h"
 #include "screens/level_list.h"
+#include "services/local_analytics.h"
 
 namespace ombrevale {
 namespace {
@@ -71,8 +71,7 @@ void LevelRun::openPremadeGame(int level) {
     MultiLevelStateSaver& saver = *Central::Instance->game_saver;
     if (!saver.CopyPremadeSaveGame(slot, premadeGameFor(level))) {
         // The copy into the data folder may be what failed.
-        if (SaveGame::failedSaves() > 0)
-            throw DataError(fmt::format("Could not save in {}: {}.", Files::dataFolder(), SaveGame::lastFailure()));
+        if (SaveGame::failedSaves() > 0) throw DataError(fmt::format("Could not save {}.", SaveGame::lastFailure()));
         throw DataError(fmt::format("The premade game \"{}\" is missing or broken.", premadeGameFor(level)));
     }
     saver.SelectSaveGame(slot);
@@ -123,7 +122,7 @@ RunReport LevelRun::play(const std::function<bool()>& finished) {
     if (isIn(GameState::Lost)) report.health = 0;
     if (report.stalled) Log::error(fmt::format("The run stalled in wave {}.", report.waves + 1));
     report.game_seconds = Time::now() - began;
-    report.errors = Log::faultCount() + SaveGame::failedSaves();
+    report.errors = Log::faultCount() + SaveGame::failedSaves() + LocalAnalytics::failedWrites();
     return report;
 }
 

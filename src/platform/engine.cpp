@@ -13,6 +13,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/system/files.h"
 #include "platform/system/stop_signals.h"
 #include "platform/widgets/canvas.h"
 
@@ -48,6 +49,7 @@ Time::Clocks Time::clocks_;
 Engine::Engine(EngineOptions options, const ComponentRegistry& registry)
     : options_(std::move(options)), registry_(registry), random_(options_.seed) {
     if (current_) throw std::logic_error("there is an engine already");
+    if (!options_.data_handle) options_.data_handle = std::make_shared<const Folder>(options_.data_folder);
     if (!options_.headless) {
         display_ = std::make_unique<Display>(options_);
         std::tie(options_.width, options_.height) = display_->windowSize();

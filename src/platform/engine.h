@@ -13,6 +13,7 @@ namespace ombrevale {
 
 class ComponentRegistry;
 class Display;
+class Folder;
 class PhysicsWorld;
 class PointerRouter;
 class Scheduler;
@@ -25,6 +26,8 @@ struct EngineOptions {
     std::string assets_folder;
     std::string generated_folder;  ///< The pictures, sounds and fonts that the build made.
     std::string data_folder;
+    /// The data folder as it was locked. The engine opens it for itself when there is none.
+    std::shared_ptr<const Folder> data_handle;
     std::string title;
     std::string version;
     int width = 1280;
@@ -52,6 +55,7 @@ public:
     ~Engine();
 
     static Engine& current() { return *current_; }
+    static bool running() { return current_ != nullptr; }
 
     /// Runs one frame of that many real seconds.
     void step(float real_seconds = virtual_frame);

@@ -24,6 +24,18 @@ std::string premadeFile(const std::string& name) {
     return *Get::preloadgame_location + name + Get::saveGameExtension;
 }
 
+/// Answers why the file in a premade game's place has to stay there, or nothing. As with a slot, one that was read and
+/// refused is set aside, and one that could not even be opened is kept.
+std::optional<std::string> whatKeepsItsPlace(const std::string& file) {
+    if (Files::read(file, SaveGameObject::largest_file) || Files::lastError() == std::errc::no_such_file_or_directory)
+        return std::nullopt;
+    if (Files::lastError() != std::errc::invalid_argument) return "it could not be opened: " + Files::lastReason();
+    const std::optional<std::string> aside = SaveGame::setAside(file);
+    if (!aside) return "it could not be read, nor set aside";
+    Log::error(fmt::format("{} could not be read, and is kept as {}", file, *aside));
+    return std::nullopt;
+}
+
 /// Answers why it could not, or nothing.
 std::optional<std::string> copyToSaveFolder(const std::string& name, const std::vector<SaveGame>& slots) {
     if (!isPlainFileName(name)) return "it is no plain file name";
@@ -32,12 +44,12 @@ std::optional<std::string> copyToSaveFolder(const std::string& name, const std::
     const std::optional<std::string> text = Resources::text("Preload/" + name);
     if (!text) return "there is no such resource";
     const std::string file = premadeFile(name);
-    if (Files::exists(file) && Files::read(file) == text) return std::nullopt;
-    if (!Files::writeAtomically(file, *text)) {
-        SaveGame::noteFailedSave(Files::lastError().message());
-        return "the write failed: " + Files::lastError().message();
-    }
-    return std::nullopt;
+    const bool there = Files::exists(file);
+    if (there && Files::read(file, SaveGameObject::largest_file) == text) return std::nullopt;
+    std::optional<std::string> failure = there ? whatKeepsItsPlace(file) : std::nullopt;
+    if (!failure && !Files::writeAtomically(file, *text)) failure = Files::lastReason();
+    if (failure) SaveGame::noteFailedSave(file, *failure);
+    return failure;
 }
 
 }  // namespace

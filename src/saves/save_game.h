@@ -15,7 +15,8 @@ namespace ombrevale {
 
 /// One save slot: the progress between levels, a ring of three mid-level states, and the file that holds them.
 ///
-/// Only `DeleteFile` ever destroys a file. One that cannot be read is moved aside, and writing is atomic.
+/// Only `DeleteFile` ever destroys a file. One that is read and refused is moved aside; one that cannot even be opened
+/// is left where it is, and nothing is written over it. Writing is atomic.
 class SaveGame {
 public:
     /// Raised with what the player is to be told about a slot's file: that a save failed, or that an unreadable file
@@ -26,7 +27,9 @@ public:
     static int failedSaves();
     static const std::string& lastFailure();
     /// Counts a save that failed. A slot's own file also tells the player.
-    static void noteFailedSave(const std::string& why);
+    static void noteFailedSave(const std::string& file, const std::string& why);
+    /// Renames a file that was read and refused to a free name beside it, which it answers, or else nothing.
+    static std::optional<std::string> setAside(const std::string& file);
 
     SaveGameSummary summary;                            ///< The slot's own: a file's summary is only checked.
     std::shared_ptr<SaveState> persistent;              ///< Null while not loaded.
@@ -93,11 +96,15 @@ public:
     void refuseFile() { file_refused_ = true; }
 
 private:
+    enum class Reading { Done, Missing, Refused, NotOpened };
+
     std::shared_ptr<SaveState> latestWithLevel() const;
     int targetWave(SaveWhen type) const;
     SaveGameObject root() const { return {summary, persistent, midlevels}; }
     std::string _updateDescription() const;
-    bool read(const std::string& path);
+    Reading read(const std::string& path);
+    /// That the file could not be opened, and stays as it is.
+    std::string unopenedNotice() const;
     /// Answers the name it gave the file, or nothing.
     std::optional<std::string> moveFileAside();
     bool saveFailed(const std::string& reason);
@@ -106,6 +113,7 @@ private:
     std::string rawText;
     bool is_loaded_ = false;
     bool foreign_file_ = false;  ///< The file could be neither read nor moved aside, so it must not be written over.
+    std::string unopened_;       ///< Why the file could not be opened, if it could not: it must not be written over.
     bool file_refused_ = false;
 
     DESCRIBE_FIELDS(SaveGame, (), summary)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "platform/core/engine_local.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
 #include "platform/system/files.h"
@@ -13,6 +14,8 @@ namespace ombrevale {
 namespace {
 
 constexpr const char* header = "event,attribute_1,attribute_2,metric_1,metric_2,wave_time,time\n";
+
+EngineLocal<int> failed_writes;
 
 std::string asField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -56,6 +59,25 @@ void LocalAnalytics::send(const std::string& event, const Parameters& parameters
     if (waiting_bytes_ >= largest_batch) flush();
 }
 
+int LocalAnalytics::failedWrites() {
+    return *failed_writes;
+}
+
+void LocalAnalytics::write(const std::string& block) {
+    // The files layer says why.
+    if (!block.empty() && !Files::append(path_, block)) ++*failed_writes;
+}
+
+bool LocalAnalytics::makeWay() {
+    if (stuck_) return false;
+    if (Files::rename(path_, old_path_)) return true;
+    stuck_ = true;
+    ++*failed_writes;
+    Log::error(
+        fmt::format("{} is full and could not make way for a new one, so the rows beyond it are dropped.", path_));
+    return false;
+}
+
 /// Each row is weighed against the cap on its own, as if it were written alone.
 void LocalAnalytics::flush() {
     if (rows_.empty()) return;
@@ -63,18 +85,16 @@ void LocalAnalytics::flush() {
     std::string block;
     for (const std::string& row : rows_) {
         if (size + block.size() > 0 && size + block.size() + row.size() > size_cap_) {
-            if (!block.empty()) Files::append(path_, block);
+            write(block);
+            size += block.size();
             block.clear();
-            if (!Files::rename(path_, old_path_)) {
-                size = Files::size(path_);
-                continue;
-            }
+            if (!makeWay()) continue;
             size = 0;
         }
         if (size + block.size() == 0) block = header;
         block += row;
     }
-    if (!block.empty()) Files::append(path_, block);
+    write(block);
     rows_.clear();
     waiting_bytes_ = 0;
 }

@@ -10,7 +10,8 @@ namespace ombrevale {
 
 /// The analytics service that sends nothing anywhere: it appends events to a file that `ombrevale replay` can play.
 ///
-/// A full file becomes the one older file, so the two never take more than twice the cap.
+/// A full file becomes the one older file, so the two never take more than twice the cap. When it cannot, the rows
+/// that would not fit are dropped, and the log says why once.
 ///
 /// A busy wave sends several events a second, so the rows wait in memory and are written together: when they fill a
 /// block, when they are flushed, and when the service ends.
@@ -30,8 +31,15 @@ public:
     void send(const std::string& event, const Parameters& parameters) override;
     void flush() override;
 
+    /// The writes of rows that failed since the engine started, or that could not be made since the full file could
+    /// not make way. The tools count them among their errors.
+    static int failedWrites();
+
 private:
     std::string timeStamp();
+    void write(const std::string& block);
+    /// Makes the full file the older one, and answers whether it could.
+    bool makeWay();
 
     std::string path_;
     std::string old_path_;
@@ -41,6 +49,7 @@ private:
     std::string stamp_;  ///< The local date and time of `stamped_second_`.
     std::time_t stamped_second_ = 0;
     bool logging_ = false;
+    bool stuck_ = false;  ///< The full file could not make way, so the rows beyond the cap are dropped.
 };
 
 }  // namespace ombrevale

@@ -86,11 +86,10 @@ class CommandLine(unittest.TestCase):
         if os.geteuid() != 0:
             self.skipTest("only root can run the game as another user here")
 
-    def start_holding(self, folder):
+    def start_holding(self, folder, command="autoplay --level 9", output=subprocess.DEVNULL):
         """Starts a copy of the game on the folder, and stops it while it holds the folder. None if it ended first."""
-        game = subprocess.Popen([PROGRAM, "--headless", "--data-dir", str(folder), "autoplay", "--level", "9"],
-                                cwd=self.folder, env=self.environment(), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        game = subprocess.Popen([PROGRAM, "--headless", "--data-dir", str(folder), *command.split()],
+                                cwd=self.folder, env=self.environment(), stdout=output, stderr=output, text=True)
         inode = None
         while game.poll() is None and not (inode and holds_a_lock(game.pid, inode)):
             inode = inode or (folder.exists() and os.stat(folder).st_ino)
@@ -157,15 +156,19 @@ class CommandLine(unittest.TestCase):
     def test_the_data_folder_must_be_one_that_can_be_used(self):
         self.write("afile", "")
         os.symlink("loop", self.folder / "loop")
+        os.symlink(self.folder / "unplugged/saves", self.folder / "disk")  # As to a disk that is not mounted.
         long_name = "a" * 300  # Longer than any file system takes.
         for line, hint in [(["--data-dir", "", "check"], "may not be empty"),
                            (["--data-dir", "afile", "check"], f"{self.folder / 'afile'}: it is not a folder"),
                            (["--data-dir", "afile/saves", "check"], str(self.folder / "afile/saves")),
                            (["--data-dir", "loop", "check"], f"{self.folder / 'loop'}: "),
+                           (["--data-dir", "disk", "check"], f"{self.folder / 'disk'}: it is a link that leads to "
+                                                             f"{self.folder / 'unplugged/saves'}, which is not there"),
+                           (["--data-dir", "disk/slots", "check"], f"the link {self.folder / 'disk'} leads to"),
                            (["--data-dir", long_name, "check"], f"{self.folder / long_name}: ")]:
             with self.subTest(line[1][:20]):
                 self.assertIn(hint, self.run_program(line, 2).stderr)
-        self.assertEqual(sorted(os.listdir(self.folder)), ["afile", "loop"])
+        self.assertEqual(sorted(os.listdir(self.folder)), ["afile", "disk", "loop"])
 
     def test_without_home_the_saves_go_to_the_accounts_own_and_never_where_it_started(self):
         self.skip_unless_root()
@@ -222,6 +225,38 @@ class CommandLine(unittest.TestCase):
         finally:
             first.kill()
             first.wait()
+
+    def test_a_copy_writes_only_in_the_folder_it_holds_wherever_that_goes(self):
+        """Once its folder is moved away or deleted, another copy may start on its name, and is left alone."""
+        self.copy_assets()
+        play = "--assets own autoplay --level 1 --script none"
+        data = self.folder / "data"
+        for ending in ("moved", "deleted"):
+            with self.subTest(ending):
+                for _ in range(20):
+                    first = self.start_holding(data, play, subprocess.PIPE)
+                    if first:
+                        break
+                self.assertIsNotNone(first, "the first copy never held its folder")
+                if ending == "moved":
+                    data.rename(self.folder / "moved")
+                else:
+                    shutil.rmtree(data)
+                self.outcome(f"--headless --data-dir data {play}")
+                second = {entry.name: (entry.stat().st_ino, entry.stat().st_mtime_ns) for entry in data.iterdir()}
+                first.send_signal(signal.SIGCONT)
+                said, complaints = first.communicate(timeout=PATIENCE)
+                self.assertEqual({entry.name: (entry.stat().st_ino, entry.stat().st_mtime_ns)
+                                  for entry in data.iterdir()}, second, "the second copy's folder was written in")
+                if ending == "moved":
+                    self.assertEqual(first.returncode, 0, complaints)
+                    self.assertEqual(json.loads(said.splitlines()[-1])["errors"], 0)
+                    self.assertIn('"current_wave":1', (self.folder / "moved/slot2.json").read_text())
+                else:
+                    self.assertEqual(first.returncode, 1, complaints)
+                    self.assertRegex(complaints, r"Could not save .*/data/\w+\.json: the data folder is gone\.")
+                shutil.rmtree(data)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["moved", "own"])
 
     def test_without_a_display_it_says_so_alone_and_points_to_what_ends(self):
         for session in (True, False):

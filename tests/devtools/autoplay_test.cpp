@@ -195,7 +195,7 @@ TEST_F(AutomaticPlay, AFailedSaveIsAnErrorThatSaysWhy) {
         // The premade game is sound: what fails is the copy into the data folder.
         EXPECT_THAT([&] { LevelRun(*engine).openPremadeGame(2); },
                     testing::ThrowsMessage<DataError>(
-                        testing::HasSubstr("Could not save in " + Files::dataFolder() + ": File too large.")));
+                        testing::HasSubstr("Could not save " + Files::dataFolder() + "/slot2.json: File too large.")));
     }
     const RunReport report = LevelRun(*engine).play([] { return true; });
     EXPECT_EQ(report.errors, 2) << "the save in play and the copy";

@@ -10,6 +10,7 @@
 #include "platform/platform_test.h"
 #include "platform/system/files.h"
 #include "support/file_trouble.h"
+#include "support/plain_user.h"
 
 namespace ombrevale {
 namespace {
@@ -70,14 +71,19 @@ TEST_F(FilesTest, OnlyRegularFilesOfTheirSizeAreRead) {
     fs::create_symlink(folder + "/largest", folder + "/link_to_a_file");
     fs::create_symlink("/dev/zero", folder + "/zeros");
     fs::create_directory(folder + "/folder");
+    fs::create_symlink("loop", folder + "/loop");
     const PlantedPipe pipe(folder + "/pipe", "from the pipe");
 
     EXPECT_EQ(Files::read(folder + "/largest", largest)->size(), largest);
     EXPECT_EQ(Files::read(folder + "/link_to_a_file", largest)->size(), largest);
     const std::pair<const char*, const char*> refused[] = {
-        {"larger", "it is larger than 100 bytes"}, {"zeros", "it is not a regular file"},
-        {"folder", "it is not a regular file"},    {"pipe", "it is not a regular file"},
+        {"larger", "it is larger than 100 bytes"},
+        {"zeros", "it is not a regular file"},
+        {"folder", "it is not a regular file"},
+        {"pipe", "it is not a regular file"},
         {"absent", "No such file or directory"},
+        // A read follows links, so this is not one that it refused to follow.
+        {"loop", "Too many levels of symbolic links"},
     };
     for (const auto& [name, reason] : refused) {
         EXPECT_EQ(Files::read(folder + "/" + name, largest), std::nullopt) << name;
@@ -147,10 +153,19 @@ TEST_F(FilesTest, OnlyDraftsAreCleanedAway) {
     fs::create_symlink(outside, folder + "/.link.0123456789ab.draft");
     std::ofstream(folder + "/.slot0.json.0123456789ab.draft") << "half a save";
     std::ofstream(folder + "/.x.fedcba987654.draft") << "";
+    // Those of folders below, but not of one that a link leads to.
+    fs::create_directories(folder + "/reports/1");
+    std::ofstream(folder + "/reports/1/.report.txt.0123456789ab.draft") << "half a report";
+    const std::string elsewhere = fs::path(folder).parent_path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    std::ofstream(elsewhere + "/.report.txt.0123456789ab.draft") << "not the game's";
+    fs::create_directory_symlink(elsewhere, folder + "/linked");
 
-    EXPECT_EQ(Files::removeDrafts(folder), 2);
-    EXPECT_THAT(names(),
-                UnorderedElementsAre(kept[0], kept[1], kept[2], kept[3], kept[4], kept[5], ".link.0123456789ab.draft"));
+    EXPECT_EQ(Folder(folder).removeDrafts(), 3);
+    EXPECT_THAT(names(), UnorderedElementsAre(kept[0], kept[1], kept[2], kept[3], kept[4], kept[5],
+                                              ".link.0123456789ab.draft", "reports", "linked"));
+    EXPECT_TRUE(fs::is_empty(folder + "/reports/1"));
+    EXPECT_TRUE(fs::exists(elsewhere + "/.report.txt.0123456789ab.draft"));
     EXPECT_EQ(contentsOf(outside), "precious");
 }
 
@@ -161,7 +176,35 @@ TEST_F(FilesTest, AFolderIsHeldByOneLockAtATime) {
         EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::Taken);
     }
     EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::Held);
-    EXPECT_EQ(FolderLock(folder + "/absent").state(), FolderLock::State::Unsupported);
+    const FolderLock absent(folder + "/absent");
+    EXPECT_EQ(absent.state(), FolderLock::State::Unusable);
+    EXPECT_EQ(absent.error(), std::errc::no_such_file_or_directory);
+}
+
+TEST_F(FilesTest, AFolderThatCanBeWrittenButNotListedIsLockedAllTheSame) {
+    if (!PlainUser::unavailable().empty()) GTEST_SKIP() << PlainUser::unavailable();
+    const std::string unlisted = folder + "/unlisted";
+    fs::create_directory(unlisted);
+    PlainUser::handOver(unlisted);
+    fs::permissions(unlisted, fs::perms::owner_write | fs::perms::owner_exec);
+    const auto states = PlainUser::run([&] {
+        const auto name = [](FolderLock::State state) { return std::to_string(static_cast<int>(state)); };
+        std::string seen;
+        {
+            const FolderLock first(unlisted);
+            seen = name(first.state());
+            // Another process, which tries while the first holds it.
+            const pid_t other = fork();
+            if (other == 0) _exit(static_cast<int>(FolderLock(unlisted).state()));
+            int status = 0;
+            waitpid(other, &status, 0);
+            seen += " " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        }
+        return seen + " " + name(FolderLock(unlisted).state());
+    });
+    const auto name = [](FolderLock::State state) { return std::to_string(static_cast<int>(state)); };
+    using enum FolderLock::State;
+    EXPECT_EQ(states, name(Held) + " " + name(Taken) + " " + name(Held)) << "held, taken by the other, held again";
 }
 
 }  // namespace

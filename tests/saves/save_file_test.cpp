@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -5,11 +6,13 @@
 #include <filesystem>
 
 #include "app/folders.h"
+#include "devtools/level_run.h"
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "platform/core/strings.h"
 #include "platform/data/json.h"
+#include "platform/data/resources.h"
 #include "platform/system/files.h"
 #include "platform/widgets/canvas.h"
 #include "saves/game_saver.h"
@@ -18,6 +21,7 @@
 #include "screens/overlays/save_notice.h"
 #include "support/file_trouble.h"
 #include "support/game_test.h"
+#include "support/plain_user.h"
 
 namespace ombrevale {
 namespace {
@@ -175,6 +179,68 @@ TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNotWrittenOver) {
     EXPECT_EQ(SaveGameObject::read(path(name + ".json")).persistent->total_score, 8);
 }
 
+TEST_F(SaveFile, AFileThatTheGameMayNotOpenIsLeftAsItIsAndNothingIsSavedOverIt) {
+    if (!PlainUser::unavailable().empty()) GTEST_SKIP() << PlainUser::unavailable();
+    const std::string sound = gameWith(R"("current_level":3)");
+    write(sound);
+    write(sound, "level_2.json");
+    PlainUser::handOver(options.data_folder);
+    // As a run under sudo leaves them: sound, but the player's no longer.
+    for (const char* name : {"slot0.json", "level_2.json"}) {
+        ASSERT_EQ(::chown(path(name).c_str(), ::geteuid(), ::getegid()), 0);
+        ASSERT_EQ(::chmod(path(name).c_str(), ::geteuid() == 0 ? 0600 : 0), 0);
+    }
+    const auto seen = PlainUser::run([&] {
+        selectSlot();
+        std::vector<std::string> seen{notice(), enumName(central().state)};
+        saveScore(7);
+        seen.push_back(notice());
+        seen.push_back(std::to_string(SaveGame::failedSaves()));
+        try {
+            LevelRun(*engine).openPremadeGame(2);
+        } catch (const DataError& failure) {
+            seen.emplace_back(failure.what());
+        }
+        return fmt::format("{}", fmt::join(seen, "\n"));
+    });
+    const std::string told =
+        "The saved game slot0.json could not be opened: the game may not read it. It is left as "
+        "it is, and nothing is saved over it.";
+    const std::vector<std::string> expected{
+        told, "LevelList", told, "3",
+        "Could not save " + path("level_2.json") + ": it could not be opened: Permission denied."};
+    EXPECT_EQ(seen, fmt::format("{}", fmt::join(expected, "\n")))
+        << "the slot's first save, a save of points and the copy of the premade game fail";
+    for (const char* name : {"slot0.json", "level_2.json"}) {
+        EXPECT_EQ(contents(name), sound) << name;
+        EXPECT_FALSE(Files::exists(path(name) + ".unreadable-1")) << name;
+    }
+}
+
+TEST_F(SaveFile, SavesGoWhereTheDataFolderGoesAndNowhereOnceItIsDeleted) {
+    selectSlot();
+    const std::string moved = options.data_folder + "-moved";
+    std::filesystem::rename(options.data_folder, moved);
+    saveScore(5);
+    EXPECT_EQ(SaveGameObject::read(moved + "/slot0.json").persistent->total_score, 5);
+
+    std::filesystem::remove_all(moved);
+    saveScore(6);
+    EXPECT_FALSE(std::filesystem::exists(moved) || std::filesystem::exists(options.data_folder));
+    EXPECT_EQ(notice(),
+              "Could not save: the game's data folder has been deleted. Start the game again to make it anew.");
+    EXPECT_EQ(SaveGame::lastFailure(), path() + ": the data folder is gone");
+    EXPECT_TRUE(logged("Could not write " + path() + ": the data folder is gone"));
+}
+
+TEST_F(SaveFile, APremadeGameThatCannotBeReadIsSetAsideAsASlotIs) {
+    std::filesystem::create_directories(path("level_2.json/inside"));
+    boot();
+    EXPECT_TRUE(std::filesystem::is_directory(path("level_2.json.unreadable-1/inside")));
+    EXPECT_EQ(contents("level_2.json"), Resources::text("Preload/level_2"));
+    EXPECT_EQ(SaveGame::failedSaves(), 0);
+}
+
 TEST_F(SaveFile, TheInMemorySaverNotesOnlyTheIslandsThatChanged) {
     startLevel(1);
     GameSaver& notes = *Scene::create("notes")->add<GameSaver>();
@@ -253,6 +319,12 @@ TEST_F(SaveFile, NamesFromTheSceneAreRefusedUnlessTheyAreFileNamesOfTheirOwn) {
         saveScore(8);
         EXPECT_FALSE(std::filesystem::exists(outside)) << damaged;
         std::filesystem::remove(outside);
+        // A slot that plays without a file fails each save, as any other save that fails.
+        const bool slot_refused = !sound.starts_with(R"("level_0")");
+        EXPECT_EQ(SaveGame::failedSaves() > 0, slot_refused) << damaged;
+        if (slot_refused) {
+            EXPECT_THAT(SaveGame::lastFailure(), testing::EndsWith(": the slot's name is no file name of its own"));
+        }
         if (damaged.ends_with("SLOT1\"")) {
             EXPECT_FALSE(Files::exists(path("slot1.json"))) << "the later of two slots of one name has no file";
         } else {
@@ -339,7 +411,7 @@ TEST_F(SaveFile, AFullDiskKeepsTheOldSave) {
     disk.fill();
     saveScore(6);
     EXPECT_EQ(SaveGame::failedSaves(), 1);
-    EXPECT_EQ(SaveGame::lastFailure(), "No space left on device");
+    EXPECT_EQ(SaveGame::lastFailure(), path() + ": No space left on device");
     disk.makeRoom();
     EXPECT_EQ(scoreOnDisk(), 5);
     saveScore(7);

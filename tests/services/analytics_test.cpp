@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/peripheral.h"
@@ -97,6 +99,34 @@ TEST_F(Analytics, AFullFileMakesWayForANewOne) {
         EXPECT_TRUE(dataFile(name).starts_with("event,"));
     }
     EXPECT_TRUE(containsText(dataFile("analytics.csv"), "Zoo,,,49,"));
+}
+
+TEST_F(Analytics, NothingIsWrittenThroughASecondNameAndNoRowIsDroppedUntold) {
+    startEngine();
+    const std::string log = Files::dataFolder() + "/analytics.csv";
+    const std::string outside = std::filesystem::path(Files::dataFolder()).parent_path() / "outside.csv";
+    ASSERT_TRUE(Files::writeAtomically(outside, "precious"));
+    std::filesystem::create_hard_link(outside, log);
+    LocalAnalytics(Files::dataFolder()).send("Zoo", {});
+    EXPECT_EQ(Files::read(outside), "precious");
+    EXPECT_TRUE(logged("Could not write " + log + ": it has another name"));
+    EXPECT_EQ(LocalAnalytics::failedWrites(), 1);
+
+    // A full file that cannot make way: the rows beyond it are lost, which is said once and counted once.
+    std::filesystem::remove(log);
+    std::filesystem::create_directories(Files::dataFolder() + "/analytics.old.csv/inside");
+    constexpr std::size_t cap = 300;
+    {
+        LocalAnalytics service(Files::dataFolder(), cap);
+        for (int i = 0; i < 50; ++i) {
+            service.send("Zoo", {{"metric_1", std::to_string(i)}});
+            service.flush();
+        }
+    }
+    EXPECT_LE(dataFile("analytics.csv").size(), cap);
+    EXPECT_EQ(timesLogged("Could not rename " + log), 1);
+    EXPECT_EQ(timesLogged(log + " is full and could not make way for a new one"), 1);
+    EXPECT_EQ(LocalAnalytics::failedWrites(), 2);
 }
 
 TEST_F(Analytics, TheDeveloperLogKeepsGrowing) {

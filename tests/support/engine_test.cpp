@@ -201,7 +201,12 @@ bool EngineTest::takeFault(const std::string& part) {
 }
 
 bool EngineTest::logged(const std::string& part) const {
-    return std::ranges::any_of(log_, [&](const std::string& line) { return containsText(line, part); });
+    return timesLogged(part) > 0;
+}
+
+int EngineTest::timesLogged(const std::string& part) const {
+    return static_cast<int>(
+        std::ranges::count_if(log_, [&](const std::string& line) { return containsText(line, part); }));
 }
 
 }  // namespace ombrevale

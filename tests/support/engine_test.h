@@ -63,6 +63,7 @@ protected:
     [[nodiscard]] bool takeFault(const std::string& part);
     /// Whether any line of the log contains `part`.
     bool logged(const std::string& part) const;
+    int timesLogged(const std::string& part) const;
 
     /// Change these before the engine starts.
     EngineOptions options;

@@ -12,12 +12,11 @@ std::atomic<int> caught_signal = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void askToStop(int signal_number) {
-    if (caught_signal != 0) {
+    // In one step: two threads that each take a signal must not both find none caught before.
+    if (caught_signal.exchange(signal_number) != 0) {
         std::signal(signal_number, SIG_DFL);
         std::raise(signal_number);
-        return;
     }
-    caught_signal = signal_number;
 }
 
 }  // namespace
