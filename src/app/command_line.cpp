@@ -109,8 +109,7 @@ std::optional<std::string> dataFolderFrom(const std::string& given) {
         const std::string reason = fs::exists(status) && !fs::is_directory(status) ? "it is not a folder"
                                    : dangling                                      ? *dangling
                                                                                    : error.message();
-        refuse("Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.
-", folder.string(),
+        refuse("Cannot keep the saves in {}: {}. Give --data-dir a folder that can be written in.\n", folder.string(),
                reason);
         return std::nullopt;
     }
