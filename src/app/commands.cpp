@@ -11,7 +11,6 @@
 #include "devtools/replay/replay.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/system/files.h"
 #include "saves/save_game.h"
 
 namespace ombrevale {
@@ -21,8 +20,8 @@ int check(Engine& /*engine*/) {
     checkData();
     // The data may be sound while the folder is not: the game could keep nothing in it.
     if (SaveGame::failedSaves() > 0) {
-        fmt::print(stderr, "Could not save in {}: {}. Give --data-dir a folder that can be written in.\n",
-                   Files::dataFolder(), SaveGame::lastFailure());
+        fmt::print(stderr, "Could not save {}. Give --data-dir a folder that can be written in.\n",
+                   SaveGame::lastFailure());
         return 1;
     }
     if (Log::faultCount() == 0) {

@@ -194,8 +194,8 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(said.stderr, f"Could not make a temporary folder in {locked}: Permission denied. {tells}\n")
         # The data is sound, but the game could keep nothing in that folder.
         said = self.run_program(["--data-dir", str(locked), "check"], 1, user=nobody).stderr
-        self.assertIn(f"Could not save in {locked}: Permission denied. Give --data-dir a folder that can be written in.",
-                      said)
+        self.assertRegex(said, f"Could not save {locked}/slot[0-2].json: Permission denied. Give --data-dir a folder "
+                               "that can be written in.")
         self.assertNotIn("sound", said)
 
     def test_output_that_cannot_be_written_fails_the_command(self):
