@@ -85,8 +85,10 @@ void LevelList::refreshLevelButton(int index) {
     MyButton& button = *level.button;
 
     const bool reached = index <= max_lvl || index == 0;
-    if (index < max_lvl) setLevelButton(button, StateType::No);
-    if (index == max_lvl) setLevelButton(button, StateType::Yes);
+    // The highest level reached stops at the last one, which is won too once it has a score.
+    const bool won = index < max_lvl || (index == max_lvl && ScoreKeeper::Instance->checkIfAlreadyHaveScore(index));
+    if (won) setLevelButton(button, StateType::No);
+    if (index == max_lvl && !won) setLevelButton(button, StateType::Yes);
     if (index > max_lvl) setLevelButton(button, StateType::NoResources);
 
     // Set both ways: the slot played before may have come further.
@@ -96,7 +98,7 @@ void LevelList::refreshLevelButton(int index) {
 
     if (open && index == max_lvl && button.selected_accent && CurrentLevelVisual) {
         CurrentLevelVisual->setPosition(button.selected_accent->position());
-        CurrentLevelVisual->setActive(test_mode || !level.test_mode);
+        CurrentLevelVisual->setActive(!won && (test_mode || !level.test_mode));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/noisemaker.h"
@@ -213,17 +215,28 @@ TEST_F(MenusTest, ASlotIsDeletedOnlyAfterAYes) {
 }
 
 TEST_F(MenusTest, TheEndingFollowsTheLastLevelOnly) {
+    const auto look = [](const std::string& button) { return find(button).get<Image>()->sprite.path(); };
+    const std::string finished = "GUI/Buttons/level_finished";
     openMap(8);
     enterLevel(8);
     winLevel();
     click("won_continue");
     EXPECT_EQ(state(), GameState::LevelList);
+    EXPECT_EQ(look("level_9"), "GUI/Buttons/level_current");
+    EXPECT_TRUE(isShown("level_marker"));
 
     enterLevel(9);
     winLevel();
     click("won_continue");
     EXPECT_EQ(state(), GameState::WonGame);
     click("ending_to_map");
+    // Every level shows its star, and none is left to play next; all can be played again.
+    for (int level = 0; level <= Central::last_level; ++level) {
+        EXPECT_EQ(look(fmt::format("level_{}", level)), finished) << level;
+        EXPECT_TRUE(isUsable(find(fmt::format("level_{}", level)))) << level;
+    }
+    EXPECT_FALSE(isShown("level_marker"));
+    EXPECT_EQ(Central::Instance->level_list->getActualMaxLvl(), Central::last_level);
     enterLevel(0);
     expectPlayable();
 }
