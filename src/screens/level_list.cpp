@@ -16,6 +16,8 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "saves/multi_level_state_saver.h"
+#include "saves/save_game.h"
+#include "saves/save_state.h"
 #include "screens/set_level_panel.h"
 #include "stats/runes/rune.h"
 
@@ -77,6 +79,16 @@ void LevelList::SetStuff() {
     setUpgradeFlag();
     setShown(showForTutorial, max_lvl == 0);
     for (int index = 0; index < std::ssize(levels); ++index) refreshLevelButton(index);
+    setStartQuestion();
+}
+
+void LevelList::setStartQuestion() {
+    if (!start_question) return;
+    // Only a level left at a saved wave is lost by starting another; a new game has none.
+    const Ref<MultiLevelStateSaver> saver = Central::Instance->game_saver;
+    const SaveGame* slot = saver ? saver->getCurrentGame() : nullptr;
+    const bool unfinished = slot && slot->getCurrentWave() != SaveState::unused;
+    start_question->term = unfinished ? "Map - Start Question Unfinished" : "Map - Start Question";
 }
 
 void LevelList::refreshLevelButton(int index) {

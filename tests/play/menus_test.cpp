@@ -192,6 +192,35 @@ TEST_F(MenusTest, TheSlotResumesOnlyTheLevelPlayedLast) {
     }
 }
 
+// Starting a level replaces only a level left at a saved wave, and the question says so only when there is one.
+TEST_F(MenusTest, TheStartQuestionNamesAnUnfinishedLevelOnlyWhenThereIsOne) {
+    const auto question = [this](int level) {
+        click(fmt::format("level_{}", level));
+        click("play_level");
+        const std::string text = textOf("confirm_start/page/question");
+        click("confirm_start/page/no");
+        click("close_level");
+        return text;
+    };
+    const std::string plain = "The level starts from its first wave.";
+    const std::string replacing = "The level starts from its first wave, and replaces the level you left unfinished.";
+    boot();
+    click("slot_1/card");
+    waitFor(GameState::LevelList);
+    EXPECT_EQ(question(0), plain);
+
+    defineLevel("twin_brooks", std::vector<std::string>(4, waveOf("Soldier", 2)), 900, 20);
+    openMap(2);
+    EXPECT_EQ(question(2), plain);
+    enterLevel(2);
+    playWave();
+    click("open_menu");
+    click("menu_to_map");
+    click("confirm_to_map/page/yes");
+    waitFor(GameState::LevelList);
+    EXPECT_EQ(question(1), replacing);
+}
+
 TEST_F(MenusTest, ASlotIsDeletedOnlyAfterAYes) {
     openMap();
     const std::string new_game = textOf("slot_name");
