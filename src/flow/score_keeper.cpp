@@ -105,8 +105,12 @@ bool ScoreKeeper::checkIfAlreadyHaveScore(int level, Difficulty difficulty) cons
     return findRecord(level, difficulty) != nullptr;
 }
 
+bool ScoreKeeper::checkIfAlreadyHaveScore(int level) const {
+    return std::ranges::count(score_details, level, &ScoreDetails::level) > 0;
+}
+
 bool ScoreKeeper::checkIfAlreadyHaveScore() const {
-    return std::ranges::count(score_details, current_lvl, &ScoreDetails::level) > 0;
+    return checkIfAlreadyHaveScore(current_lvl);
 }
 
 int ScoreKeeper::getLevelScore(int level, Difficulty difficulty) const {

@@ -33,6 +33,8 @@ public:
     void useScore(int amount) { SetTotalScore(total_score - amount); }
 
     bool checkIfAlreadyHaveScore(int level, Difficulty difficulty) const;
+    /// Whether that level was won, at any difficulty.
+    bool checkIfAlreadyHaveScore(int level) const;
     /// Whether the current level was won before, at any difficulty.
     bool checkIfAlreadyHaveScore() const;
     int getLevelScore(int level, Difficulty difficulty) const;

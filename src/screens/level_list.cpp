@@ -16,6 +16,8 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "saves/multi_level_state_saver.h"
+#include "saves/save_game.h"
+#include "saves/save_state.h"
 #include "screens/set_level_panel.h"
 #include "stats/runes/rune.h"
 
@@ -77,6 +79,16 @@ void LevelList::SetStuff() {
     setUpgradeFlag();
     setShown(showForTutorial, max_lvl == 0);
     for (int index = 0; index < std::ssize(levels); ++index) refreshLevelButton(index);
+    setStartQuestion();
+}
+
+void LevelList::setStartQuestion() {
+    if (!start_question) return;
+    // Only a level left at a saved wave is lost by starting another; a new game has none.
+    const Ref<MultiLevelStateSaver> saver = Central::Instance->game_saver;
+    const SaveGame* slot = saver ? saver->getCurrentGame() : nullptr;
+    const bool unfinished = slot && slot->getCurrentWave() != SaveState::unused;
+    start_question->term = unfinished ? "Map - Start Question Unfinished" : "Map - Start Question";
 }
 
 void LevelList::refreshLevelButton(int index) {
@@ -85,8 +97,10 @@ void LevelList::refreshLevelButton(int index) {
     MyButton& button = *level.button;
 
     const bool reached = index <= max_lvl || index == 0;
-    if (index < max_lvl) setLevelButton(button, StateType::No);
-    if (index == max_lvl) setLevelButton(button, StateType::Yes);
+    // The highest level reached stops at the last one, which is won too once it has a score.
+    const bool won = index < max_lvl || (index == max_lvl && ScoreKeeper::Instance->checkIfAlreadyHaveScore(index));
+    if (won) setLevelButton(button, StateType::No);
+    if (index == max_lvl && !won) setLevelButton(button, StateType::Yes);
     if (index > max_lvl) setLevelButton(button, StateType::NoResources);
 
     // Set both ways: the slot played before may have come further.
@@ -96,7 +110,7 @@ void LevelList::refreshLevelButton(int index) {
 
     if (open && index == max_lvl && button.selected_accent && CurrentLevelVisual) {
         CurrentLevelVisual->setPosition(button.selected_accent->position());
-        CurrentLevelVisual->setActive(test_mode || !level.test_mode);
+        CurrentLevelVisual->setActive(!won && (test_mode || !level.test_mode));
     }
 }
 

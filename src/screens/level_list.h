@@ -34,6 +34,7 @@ public:
     Ref<MyToggleGroup> difficulty_buttons;  ///< Normal, Hard and Insane, in that order.
     Ref<Text> difficulty_label;
     Ref<Text> no_xp_req;
+    Ref<Text> start_question;  ///< Before a level starts: what starting it replaces.
     Sprite finished_level_button_image;
     Sprite locked_level_button_image;
     Sprite level_button_image;
@@ -65,6 +66,7 @@ private:
     void onScoreUpdate(int score);
     Level* currentLevel();
     void refreshLevelButton(int index);
+    void setStartQuestion();
     void setLevelButton(const MyButton& button, StateType look) const;
     void initDifficultyButtons();
     void setDifficultyButton(int index, bool active, bool interactable, bool selected);
@@ -78,8 +80,8 @@ private:
     DESCRIBE_FIELDS(LevelList, (), beta_mode, test_mode, test_level_mode, development_mode, levels, info_panel,
                     level_panel, CurrentLevelVisual, special_skill_button_driver, special_skill_upgrade_flag,
                     current_lvl_text, current_score_text, difficulty_buttons, difficulty_label, no_xp_req,
-                    finished_level_button_image, locked_level_button_image, level_button_image, preload_levels,
-                    showForTutorial)
+                    start_question, finished_level_button_image, locked_level_button_image, level_button_image,
+                    preload_levels, showForTutorial)
 };
 
 }  // namespace ombrevale

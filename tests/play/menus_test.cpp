@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "flow/central.h"
 #include "flow/moon.h"
 #include "flow/noisemaker.h"
@@ -190,6 +192,35 @@ TEST_F(MenusTest, TheSlotResumesOnlyTheLevelPlayedLast) {
     }
 }
 
+// Starting a level replaces only a level left at a saved wave, and the question says so only when there is one.
+TEST_F(MenusTest, TheStartQuestionNamesAnUnfinishedLevelOnlyWhenThereIsOne) {
+    const auto question = [this](int level) {
+        click(fmt::format("level_{}", level));
+        click("play_level");
+        const std::string text = textOf("confirm_start/page/question");
+        click("confirm_start/page/no");
+        click("close_level");
+        return text;
+    };
+    const std::string plain = "The level starts from its first wave.";
+    const std::string replacing = "The level starts from its first wave, and replaces the level you left unfinished.";
+    boot();
+    click("slot_1/card");
+    waitFor(GameState::LevelList);
+    EXPECT_EQ(question(0), plain);
+
+    defineLevel("twin_brooks", std::vector<std::string>(4, waveOf("Soldier", 2)), 900, 20);
+    openMap(2);
+    EXPECT_EQ(question(2), plain);
+    enterLevel(2);
+    playWave();
+    click("open_menu");
+    click("menu_to_map");
+    click("confirm_to_map/page/yes");
+    waitFor(GameState::LevelList);
+    EXPECT_EQ(question(1), replacing);
+}
+
 TEST_F(MenusTest, ASlotIsDeletedOnlyAfterAYes) {
     openMap();
     const std::string new_game = textOf("slot_name");
@@ -213,17 +244,28 @@ TEST_F(MenusTest, ASlotIsDeletedOnlyAfterAYes) {
 }
 
 TEST_F(MenusTest, TheEndingFollowsTheLastLevelOnly) {
+    const auto look = [](const std::string& button) { return find(button).get<Image>()->sprite.path(); };
+    const std::string finished = "GUI/Buttons/level_finished";
     openMap(8);
     enterLevel(8);
     winLevel();
     click("won_continue");
     EXPECT_EQ(state(), GameState::LevelList);
+    EXPECT_EQ(look("level_9"), "GUI/Buttons/level_current");
+    EXPECT_TRUE(isShown("level_marker"));
 
     enterLevel(9);
     winLevel();
     click("won_continue");
     EXPECT_EQ(state(), GameState::WonGame);
     click("ending_to_map");
+    // Every level shows its star, and none is left to play next; all can be played again.
+    for (int level = 0; level <= Central::last_level; ++level) {
+        EXPECT_EQ(look(fmt::format("level_{}", level)), finished) << level;
+        EXPECT_TRUE(isUsable(find(fmt::format("level_{}", level)))) << level;
+    }
+    EXPECT_FALSE(isShown("level_marker"));
+    EXPECT_EQ(Central::Instance->level_list->getActualMaxLvl(), Central::last_level);
     enterLevel(0);
     expectPlayable();
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/button.h"
 #include "play/by_hand_test.h"
 #include "services/ads/ad_manager.h"
+#include "services/market/marketplace_driver.h"
 #include "services/sharing/my_kestrio.h"
 #include "stats/wishes/inventory.h"
 
@@ -68,21 +69,27 @@ TEST_F(ServicesTest, TradesFollowTheRatesAndSurviveARestart) {
     for (const char* control : {"market_MoreHealth", "market_buy", "market_buy", "market_Sensible", "market_buy"})
         click(control);
     EXPECT_EQ(points(), 3);
-    EXPECT_FALSE(usable("market_buy")) << "exactly the price is not enough";
+    EXPECT_TRUE(usable("market_buy")) << "exactly the price is enough";
+    click("market_buy");
+    EXPECT_EQ(points(), 0);
+    EXPECT_FALSE(usable("market_buy"));
+    const Ref<MarketplaceDriver> market = find("marketplace").get<MarketplaceDriver>();
+    EXPECT_FALSE(market->Buy(MarketplaceID::Sensible, 1));
+    EXPECT_EQ(std::tuple(points(), held(WishType::Sensible)), std::tuple(0, 2));
     click("market_MoreHealth");
     click("market_sell");
     click("marketplace/page/close");
 
     restartOnTheMap();
-    EXPECT_EQ(std::tuple(points(), held(WishType::MoreHealth), held(WishType::Sensible)), std::tuple(10, 1, 1));
+    EXPECT_EQ(std::tuple(points(), held(WishType::MoreHealth), held(WishType::Sensible)), std::tuple(7, 1, 2));
     click("open_market");
     click("market_sell_all");
-    EXPECT_EQ(textOf("confirm_price/text"), "9");
+    EXPECT_EQ(textOf("confirm_price/text"), "11");
     click("confirm_sell_all/page/no");
-    EXPECT_EQ(points(), 10);
+    EXPECT_EQ(points(), 7);
     click("market_sell_all");
     click("confirm_sell_all/page/yes");
-    EXPECT_EQ(std::tuple(points(), held(WishType::MoreHealth), held(WishType::Sensible)), std::tuple(19, 0, 0));
+    EXPECT_EQ(std::tuple(points(), held(WishType::MoreHealth), held(WishType::Sensible)), std::tuple(18, 0, 0));
     EXPECT_FALSE(usable("market_sell_all"));
 }
 

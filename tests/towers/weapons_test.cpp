@@ -11,11 +11,13 @@
 #include "platform/drawing/line_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "saves/records/toy_saver.h"
 #include "stats/runes/rune.h"
 #include "stats/skills/stat_bit.h"
 #include "stats/skills/stat_sum.h"
 #include "support/tower_test.h"
 #include "towers/tower_stats.h"
+#include "towers/weapons/area_effector.h"
 #include "towers/weapons/firearm.h"
 #include "towers/weapons/laser.h"
 #include "towers/weapons/lava.h"
@@ -128,6 +130,58 @@ TEST_F(WeaponsTest, ARapidFireTowerShootsNoLessForAShorterReload) {
                              row.reload_steps, row.reload, row.shots);
     }
     for (std::size_t row = 1; row < rows.size(); ++row) EXPECT_GE(rows[row].shots, rows[row - 1].shots) << table;
+}
+
+TEST_F(WeaponsTest, ATowerFightsAsOneBuiltInTheTimeOfDayItTurnsTo) {
+    struct Case {
+        const char* kind;
+        EffectType skill;
+        TimeName built;
+        TimeName turned;
+        float seconds;          // Night towers run out of ammunition.
+        int slack = 1;          // Towers at different places in their rhythm; with bursts, up to a burst less one.
+        bool restored = false;  // Its rune comes from a save, and hears of the turn after its weapon.
+    };
+    const Case cases[] = {
+        {"sensible_tower", EffectType::Null, TimeName::Night, TimeName::Day, 30},
+        {"sensible_tower", EffectType::Null, TimeName::Day, TimeName::Night, 30},
+        {"sensible_tower", EffectType::Null, TimeName::Night, TimeName::Day, 30, 1, true},
+        {"vexing_tower", EffectType::Null, TimeName::Night, TimeName::Day, 30},
+        {"vexing_tower", EffectType::RapidFire, TimeName::Night, TimeName::Day, 30, 2},
+        {"vexing_tower", EffectType::RapidFire, TimeName::Day, TimeName::Night, 30, 2},
+        {"airy_tower", EffectType::Null, TimeName::Night, TimeName::Day, 30},
+        {"sensible_tower_ghost", EffectType::Null, TimeName::Day, TimeName::Night, 12},
+        {"time_ghost", EffectType::Null, TimeName::Day, TimeName::Night, 12},
+    };
+    // Shots, or pulses, over the same stretch after the same start.
+    const auto fight = [&](const Case& row, TimeName built, TimeName fights) {
+        enterArena();
+        buildTower("sensible_city", 10);
+        Sun::Instance->setCurrentDayTime(built);
+        Toy& toy = buildTower(row.kind, 4);
+        if (row.skill != EffectType::Null) learn(toy, row.skill);
+        if (row.restored) toy.loadSnapshot(toy.getSnapshot());
+        placeDummy(beside(toy, {1.5f, 0}));
+        runFor(3.3f);
+        Sun::Instance->setCurrentDayTime(fights);
+        const int before = toy.my_tower_stats->shots_fired;
+        int pulses = 0;
+        for (int frame = 0; frame < roundToInt(row.seconds / Engine::virtual_frame); ++frame) {
+            const Ref<AreaEffector> pulse = toy.firearm->area_effector;
+            const bool was_on = pulse && pulse->amEnabled();
+            step();
+            if (pulse && pulse->amEnabled() && !was_on) ++pulses;
+        }
+        return toy.firearm->area_effector ? pulses : toy.my_tower_stats->shots_fired - before;
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("{} {} built by {}{}", row.kind, enumName(row.skill), enumName(row.built),
+                                 row.restored ? ", restored" : ""));
+        const int fresh = fight(row, row.turned, row.turned);
+        const int turned = fight(row, row.built, row.turned);
+        EXPECT_NE(fight(row, row.built, row.built), fresh) << "the time of day makes no difference here";
+        EXPECT_NEAR(turned, fresh, row.slack);
+    }
 }
 
 TEST_F(WeaponsTest, AnArrowWhoseMonsterDiesDoesNotChaseItsNextLife) {

@@ -105,7 +105,11 @@ int MarketplaceDriver::getCurrentAmount(MarketplaceID id) {
 }
 
 bool MarketplaceDriver::Buy(MarketplaceID id, int amount) {
-    const bool bought = trade(id, amount);
+    // Points never fall below nothing, whoever asks.
+    const Ref<MarketplaceObject> item = objectFor(id);
+    const float price = item ? item->fxRate.buy_rate * static_cast<float>(amount) : 0;
+    const bool affordable = price <= static_cast<float>(getCurrentAmount(default_currency));
+    const bool bought = affordable && trade(id, amount);
     Noisemaker::clickIfPresent(bought ? ClickType::Success : ClickType::Error);
     return bought;
 }

@@ -26,8 +26,8 @@ public:
     void OnClick();
 
     bool canSellMe() const { return amount >= default_trade_amount; }
-    /// Exactly the price is not enough.
-    bool canBuyMe(float money) const { return priceAt(fxRate.buy_rate) < money; }
+    /// Exactly the price is enough, and leaves nothing.
+    bool canBuyMe(float money) const { return priceAt(fxRate.buy_rate) <= money; }
     std::string getSellPrice() const { return toText(priceAt(fxRate.sell_rate)); }
     std::string getBuyPrice() const { return toText(priceAt(fxRate.buy_rate)); }
 

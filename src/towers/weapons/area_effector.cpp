@@ -50,6 +50,14 @@ void AreaEffector::updatePulseTiming() {
     pulse_length = time_between_pulses * StaticRune::getAiryDurationFactor();
 }
 
+void AreaEffector::retime() {
+    const float old_period = time_between_pulses;
+    updatePulseTiming();
+    if (old_period > 0 && time_to_next_pulse > TIME) {
+        time_to_next_pulse = TIME + (time_to_next_pulse - TIME) * time_between_pulses / old_period;
+    }
+}
+
 void AreaEffector::setHaloLocation() {
     if (halo) halo->object().setPosition(position2D());
 }

@@ -32,6 +32,8 @@ public:
 
     void initStats(Firearm& firearm);
     void updatePulseTiming();
+    /// Takes up a new reload time in the middle of play: the wait for the next pulse keeps its share of the rhythm.
+    void retime();
     void setHaloLocation();
     void updateHaloSize();
     /// Whether the present pulse has hurt anyone.

@@ -33,7 +33,7 @@ void Firearm::initStats(Toy& owner) {
     CheckForUpgrades();
 
     Rune::onUpgrade.subscribe(this, &Firearm::onUpgrade);
-    if (firesOwlArrows(owner)) Sun::OnDayTimeChange.subscribe(this, &Firearm::onDayTimeChange);
+    Sun::OnDayTimeChange.subscribe(this, &Firearm::onDayTimeChange);
     if (owner.my_animator) owner.my_animator->setType();
 }
 
@@ -70,9 +70,7 @@ void Firearm::onUpgrade(EffectType type, int id, int /*level*/) {
         case EffectType::Range: updateRange(); break;
         case EffectType::ReloadTime:
             // A bought reload upgrade must show at once, not only after some other skill makes the weapon look again.
-            updateReloadTime();
-            CheckIfRapidFireSkill();
-            if (area_effector) area_effector->updatePulseTiming();
+            retime();
             break;
         case EffectType::RapidFire:
             CheckIfRapidFireSkill();
@@ -93,8 +91,28 @@ void Firearm::onUpgrade(EffectType type, int id, int /*level*/) {
 }
 
 void Firearm::onDayTimeChange(TimeName /*time*/) {
+    // A rune restored with its tower hears of the turn after the weapon does, and must have the new figures first.
+    toy->rune->UpdateStats();
+    retime();
     CheckIfOwl();
     updateArrowType();
+}
+
+void Firearm::retime() {
+    const float old_wait = runningWait();
+    updateReloadTime();
+    CheckIfRapidFireSkill();
+    const float new_wait = runningWait();
+    // The shot under way is stretched or shrunk with the rhythm: it neither comes at once nor waits for the old one.
+    const float now = toy->getTime();
+    if (old_wait > 0 && nextFireTime > now) nextFireTime = now + (nextFireTime - now) * new_wait / old_wait;
+    if (area_effector) area_effector->retime();
+    if (isLaser) laser->retime(reload_time);
+    if (isSparkles) sparkles->retime(*toy->rune->getStatBit(EffectType::Sparkles));
+}
+
+float Firearm::runningWait() const {
+    return isRapidFire() ? rapid_fire->runningWait() : reload_time;
 }
 
 bool Firearm::hasLearned(EffectType skill) const {

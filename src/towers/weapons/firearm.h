@@ -99,6 +99,10 @@ private:
     bool hasLearned(EffectType skill) const;
     void updateRange();
     void updateReloadTime();
+    /// Reads the reload and all that follows from it again, keeping the weapon's place in its rhythm.
+    void retime();
+    /// The wait between the last shot and the next.
+    float runningWait() const;
     void updateArrowType();
     void setOwlArrows();
     void CheckIfLaser();

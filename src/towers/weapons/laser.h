@@ -22,6 +22,8 @@ public:
     Ref<Object> myTarget;
 
     void initStats(Firearm& weapon);
+    /// A night tower's beam uses ammunition once in every reload time.
+    void retime(float reload) { ammo_frequency = reload; }
     /// Dresses the beam, and takes the glows from their pools.
     void initLaser();
     void SetTarget(Object* target);

@@ -19,6 +19,10 @@ void RapidFire::Init(const std::vector<float>& stats, float base_mass, int skill
 float RapidFire::GetTimeToNextArrow() {
     if (++current_arrow < arrows) return delta;
     current_arrow = 0;
+    return restAfterBurst();
+}
+
+float RapidFire::restAfterBurst() const {
     // At the shortest reloads the wait after a burst would be shorter than the spacing within it: the arrows then
     // follow one another evenly.
     return std::max(delta, period - delta * static_cast<float>(arrows));

@@ -22,7 +22,6 @@ void Sparkles::InitColors() {
 }
 
 void Sparkles::initStats(const StatBit& skill, int tower_id) {
-    enum Entry : std::size_t { Bullets, Seconds, Damage, FinisherChance, FinisherBullets };
     const std::vector<float> values = skill.getStats();
     bullets = roundToInt(values[Bullets]);
     fire_time = values[Seconds];
@@ -38,6 +37,10 @@ void Sparkles::initStats(const StatBit& skill, int tower_id) {
     my_statsum->towerID = tower_id;
     setActive(true);
     if (colors.empty()) InitColors();
+}
+
+void Sparkles::retime(const StatBit& skill) {
+    fire_time = skill.getStats()[Seconds];
 }
 
 void Sparkles::YesUpdate() {

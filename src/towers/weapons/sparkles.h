@@ -20,6 +20,8 @@ public:
     Ref<Firearm> my_firearm;
 
     void initStats(const StatBit& skill, int tower_id);
+    /// Takes up the wait between bursts anew, which follows the tower's reload; from the next burst on.
+    void retime(const StatBit& skill);
     /// Sprays a burst out of the monster, if one is due.
     void AskSparkles(HitMe* monster);
 
@@ -27,6 +29,8 @@ public:
     void SafeDisable() override;
 
 private:
+    enum Entry : std::size_t { Bullets, Seconds, Damage, FinisherChance, FinisherBullets };
+
     void InitColors();
     void MakeSparkes(HitMe& monster);
 
