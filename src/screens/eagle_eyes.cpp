@@ -133,6 +133,9 @@ void EagleEyes::PlaceState(GameState state) {
     current_GUIState = &getState(state);
     stopTask(status_refresh_);
     gameState = state;
+    // A new screen ends the in-level menu, and a load sets the speed itself.
+    menu_pause_.drop();
+    putAwayLevelPanels(false);
     setShown(showOnMainMenu, state == GameState::MainMenu);
 
     switch (state) {
@@ -193,23 +196,35 @@ void EagleEyes::PlaceMenu(bool open) {
     menu = open;
     if (!open) {
         ClearGUI(GameState::Null, false);
-        const bool tower_panel_open = global_rune_panel && global_rune_panel->show;
-        if (gameState == GameState::InGame && !tower_panel_open) Peripheral::Instance->ChangeTime(TimeScale::Normal);
+        putAwayLevelPanels(false);
+        // Once the menu is closed, since until then only a pause is heard.
+        menu_pause_.release();
         return;
     }
 
-    Peripheral::Instance->ChangeTime(TimeScale::Pause);
     if (gameState == GameState::Lost) {
+        Peripheral::Instance->ChangeTime(TimeScale::Pause);
         PlaceButtons(true, {LoadSnapshot});
     } else if (gameState == GameState::InGame) {
+        // The game goes on afterwards as the player had it: paused if it was, by the player or by an open page.
+        menu_pause_.take();
+        putAwayLevelPanels(true);
         std::vector buttons{Continue, Quit, ToMap, LoadStartLevelSnapshot, Settings};
         if (Central::Instance->saved_level != -1) buttons.push_back(LoadSnapshot);
         PlaceButtons(false, buttons);
     } else {
+        Peripheral::Instance->ChangeTime(TimeScale::Pause);
         playIntroMusic();
         PlaceButtons(true, {QuitCorner, SaveGamePanel, Settings});
     }
     fadeIn(GameState::MainMenu);
+}
+
+// The in-level menu only dims the level, and its buttons would stand across the cards of a tower page or of the build
+// ring. So it puts the pages and the ring away while it is open, and gives them back as they were.
+void EagleEyes::putAwayLevelPanels(bool away) const {
+    if (!global_rune_panel) return;
+    if (const Ref<Object> panels = global_rune_panel->object().parent()) panels->setActive(!away);
 }
 
 void EagleEyes::PlaceButtons(bool full_background, const std::vector<MenuButton>& buttons) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/pause_hold.h"
 #include "flow/selected_type.h"
 #include "flow/time_scale.h"
 #include "platform/core/event.h"
@@ -157,6 +158,7 @@ private:
     void PlaceButtons(bool full_background, const std::vector<MenuButton>& buttons);
     void placeButton(MenuButton button, bool full_background);
     void placeSnapshotButtons();
+    void putAwayLevelPanels(bool away) const;
     void scaleBucket(const GUIState& screen, const AspectRatioStat& row, bool notched) const;
 
     void placeInGame();
@@ -181,6 +183,7 @@ private:
     TaskId hurt_flash_;
     TaskId saving_blink_;
     TaskId status_refresh_;
+    PauseHold menu_pause_;  ///< Held while the in-level menu is open.
 
     DESCRIBE_FIELDS(EagleEyes, (), canvas, GUI_states, GUI_states_scale_only, confirm_panels, LostGoBack2Waves,
                     LostGoBack1Wave, showOnMainMenu, UIOverlay, reportBugUI, mainMenuPanel, health_label, map_covers,

@@ -6,6 +6,8 @@
 #include "flow/peripheral.h"
 #include "flow/zoo.h"
 #include "monsters/hit_me.h"
+#include "platform/drawing/camera.h"
+#include "platform/input/pointer.h"
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
 #include "screens/enemy_info/enemy_description_label.h"
@@ -32,7 +34,19 @@ protected:
     }
 };
 
-class EnemyInfo : public ControlsTest {};
+class EnemyInfo : public ControlsTest {
+protected:
+    /// A new monster's badge, as a level's scripted event shows it, low on the right.
+    Object& showBadge(const std::string& kind) {
+        Object& notice = *Zoo::Instance->getObject("Tutorial/Descriptions/generic_enemy_description", true);
+        notice.setParent(EagleEyes::Instance->events, false);
+        const Ref<EnemyDescriptionLabel> label = notice.get<EnemyDescriptionLabel>();
+        label->setType(kind);
+        label->button->setLocalPosition(Vec2{0, -4.5f});
+        step();
+        return notice;
+    }
+};
 
 TEST_F(Potions, TheSecondTapDrinksAndTheLastOneFreesItsSlot) {
     startLateLevel();
@@ -182,12 +196,7 @@ TEST_F(EnemyInfo, ANewMonstersBadgeUnfoldsPausesAndIsPutAway) {
     for (const auto& [kind, paused_by_player] : {std::pair{"Frog", false}, {"Ghost", true}}) {
         SCOPED_TRACE(kind);
         if (paused_by_player) click("ingame_pause/pause");
-        Object& notice = *Zoo::Instance->getObject("Tutorial/Descriptions/generic_enemy_description", true);
-        notice.setParent(EagleEyes::Instance->events, false);
-        const Ref<EnemyDescriptionLabel> label = notice.get<EnemyDescriptionLabel>();
-        label->setType(kind);
-        label->button->setLocalPosition(Vec2{0, -4.5f});
-        step();
+        const Object& notice = showBadge(kind);
         EXPECT_NO_THROW(bareGround());
 
         click("new_monster");
@@ -199,6 +208,36 @@ TEST_F(EnemyInfo, ANewMonstersBadgeUnfoldsPausesAndIsPutAway) {
         runFor(0.5f);
         EXPECT_FALSE(notice.activeSelf());
         EXPECT_EQ(paused(), paused_by_player) << "the player's own pause is handed back";
+    }
+}
+
+// A question and the menu each dim the whole screen, and a badge lies under that veil like the rest of the level.
+TEST_F(EnemyInfo, ABadgeWaitsUnderAQuestionAndUnderTheMenu) {
+    startLateLevel();
+    const Toy& tower = build("sensible_tower");
+    showBadge("Frog");
+    const Object& badge = find("new_monster");
+    ASSERT_TRUE(canTap(badge));
+    struct Case {
+        const char* opens;
+        const char* cover;  ///< What lies over the badge, veil and all.
+        const char* closes;
+    };
+    for (const auto& [opens, cover, closes] : {Case{"sensible_page/sell", "sell_question", "sell_question/page/no"},
+                                               Case{"open_menu", "MainMenu", "menu_continue"}}) {
+        SCOPED_TRACE(opens);
+        const bool on_a_page = std::string_view{opens}.starts_with("sensible_page");
+        if (on_a_page) tapTower(tower);
+        click(opens);
+        runFor(0.5f);
+        EXPECT_FALSE(canTap(badge));
+        const Object* hit = Pointer::hitAt(Camera::worldToScreen(badge.worldRect().centre()));
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->isInside(find(cover))) << hit->path();
+        click(closes);
+        if (on_a_page) tapTower(tower);
+        EXPECT_TRUE(canTap(badge));
+        EXPECT_FALSE(paused());
     }
 }
 

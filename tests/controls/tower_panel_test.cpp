@@ -217,6 +217,44 @@ TEST_F(TowerPanel, SayingNoToASaleLeavesTheOpenPageHoldingThePause) {
     EXPECT_FALSE(paused());
 }
 
+// The menu's see-through veil would leave the page's cards under the menu's buttons, so the menu puts away what the
+// player had open, and gives it back as it was, the pause included.
+TEST_F(TowerPanel, TheMenuPutsThePageAwayAndGivesItBackAsItWas) {
+    startLateLevel();
+    const Toy& tower = buildVeteran();
+    for (const bool paused_by_player : {false, true}) {
+        SCOPED_TRACE(paused_by_player);
+        if (paused_by_player) click("ingame_pause/pause");
+        tapTower(tower);
+        click(skill("Laser"));
+        const std::string card = textOf("skill_card/full_size/card/title");
+        click("open_menu");
+        for (const char* part : {"sensible_page", "tower_card", "skill_card", "skill_ring"}) {
+            EXPECT_FALSE(isShown(part)) << part;
+        }
+        click("menu_continue");
+        for (const char* part : {"sensible_page", "tower_card", "skill_card", "skill_ring"}) {
+            EXPECT_TRUE(isShown(part)) << part;
+        }
+        EXPECT_EQ(textOf("skill_card/full_size/card/title"), card);
+        EXPECT_TRUE(paused());
+        tapGround();
+        EXPECT_EQ(paused(), paused_by_player);
+
+        // The build ring, and the menu over nothing else.
+        tap(freeIsland().object());
+        ASSERT_TRUE(isShown("build_sensible_tower"));
+        click("open_menu");
+        EXPECT_FALSE(isShown("build_sensible_tower"));
+        click("menu_continue");
+        EXPECT_TRUE(isShown("build_sensible_tower"));
+        EXPECT_EQ(paused(), paused_by_player);
+        tapGround();
+        if (paused_by_player) click("ingame_pause/pause");
+        EXPECT_FALSE(paused());
+    }
+}
+
 TEST_F(TowerPanel, ALeftoverQuestionCarriesNoSelectionToTheNextTower) {
     startLateLevel();
     const Toy& first = buildVeteran();

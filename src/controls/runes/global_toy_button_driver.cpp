@@ -91,13 +91,11 @@ void Global_Toy_Button_Driver::DisableMe() {
 }
 
 void Global_Toy_Button_Driver::SetAll(bool open) {
-    if (open && !holds_pause_) {
+    if (open) {
         // Only a player in a level pauses on purpose; the screen between levels always sets the game going again.
-        holds_pause_ = !parent || !Peripheral::Instance->isPaused();
-        Peripheral::Instance->Pause(true);
-    } else if (!open && page().panel->activeSelf()) {
-        if (holds_pause_) Peripheral::Instance->Pause(false);
-        holds_pause_ = false;
+        pause_.take(!parent);
+    } else if (page().panel->activeSelf()) {
+        pause_.release();
     }
     page().panel->setActive(open);
     if (parent) setShown(page().hero_panel, parent->toy_type == ToyType::Hero);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/runes/sub_toy_button_driver.h"
+#include "flow/pause_hold.h"
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "stats/effect_type.h"
@@ -63,9 +64,7 @@ private:
     static void setCostLabel(MyLabel& label, Rune* rune);
 
     std::size_t current_driver_ = 0;
-    /// Whether the open page paused the game itself, so that closing it should set the game going again. A player
-    /// who had paused before opening it finds the game still paused afterwards.
-    bool holds_pause_ = false;
+    PauseHold pause_;  ///< Held while a page is open.
 
     DESCRIBE_FIELDS(Global_Toy_Button_Driver, (), drivers, verbose_label, selected_button_image)
 };

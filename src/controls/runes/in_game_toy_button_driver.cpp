@@ -87,7 +87,7 @@ void InGame_Toy_Button_Driver::SetParent(Toy* p) {
     if (!p || !SetDriver(p->runetype)) return;
     if (page().button_map.empty()) Init();
     // First, or the last tower's skill could not be deselected, and one tap would buy it for this one.
-    setShown(sell_panel, false);
+    showSellQuestion(false);
     parent = p;
     for (const Ref<Toy_Button>& button : page().buttons) button->toy_parent = p;
     Global_Toy_Button_Driver::SetParent(p);
@@ -96,7 +96,8 @@ void InGame_Toy_Button_Driver::SetParent(Toy* p) {
 }
 
 void InGame_Toy_Button_Driver::DisableMe() {
-    setShown(sell_panel, false);
+    showSellQuestion(false);
+    info_pause_.release();
     setShown(primary_label, false);
     HideOtherPanels(false);
     Global_Toy_Button_Driver::DisableMe();
@@ -109,9 +110,12 @@ void InGame_Toy_Button_Driver::HideOtherPanels(bool hide) {
 
 void InGame_Toy_Button_Driver::toggleInfo() {
     Global_Toy_Button_Driver::toggleInfo();
-    // As with the sale's question, closing the info under an open page leaves the page holding the pause.
-    if (page().info_panel && (page().info_panel->activeSelf() || !show))
-        Peripheral::Instance->Pause(page().info_panel->activeSelf());
+    const Ref<Object> info = page().info_panel;
+    if (info && info->activeSelf()) {
+        info_pause_.take();
+    } else {
+        info_pause_.release();
+    }
 }
 
 void InGame_Toy_Button_Driver::setSelectedButton(Toy_Button* select_me) {
@@ -180,13 +184,20 @@ void InGame_Toy_Button_Driver::setXpLabels(MyLabel& label, bool ammo) {
 void InGame_Toy_Button_Driver::toggleSell() {
     if (!parent || parent->toy_type == ToyType::Hero || parent->runetype == RuneType::Castle) return;
     const bool asking = !sell_panel->activeSelf();
-    sell_panel->setActive(asking);
+    showSellQuestion(asking);
     if (asking && sell_cost_label) {
         sell_cost_label->setText(
             replaceAll(ScriptLocalization::Confirm_Sell_Tower(), "*", std::to_string(parent->getSellCost())));
     }
-    // The open page holds the game still by itself, so the question's answer must not set it going under the page.
-    if (asking || !show) Peripheral::Instance->Pause(asking);
+}
+
+void InGame_Toy_Button_Driver::showSellQuestion(bool shown) {
+    setShown(sell_panel, shown);
+    if (shown) {
+        question_pause_.take();
+    } else {
+        question_pause_.release();
+    }
 }
 
 // The sale closes this panel, and with it the confirmation and the pause.

@@ -51,6 +51,11 @@ private:
     void setPrimaryLabel();
     void setXpLabels(MyLabel& label, bool ammo);
     static void HideOtherPanels(bool hide);
+    void showSellQuestion(bool shown);
+
+    // The page holds the pause by itself, so these two hold it only where the game ran under the open page.
+    PauseHold question_pause_;
+    PauseHold info_pause_;
 
     DESCRIBE_FIELDS(InGame_Toy_Button_Driver, (Global_Toy_Button_Driver), primary_label, upgrade_cost_label, sell_panel,
                     xp_bar, ammo_bar, sell_cost_label, state_hints)

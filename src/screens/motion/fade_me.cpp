@@ -1,7 +1,5 @@
 #include "screens/motion/fade_me.h"
 
-#include <utility>
-
 #include "flow/peripheral.h"
 #include "flow/zoo.h"
 #include "platform/drawing/sprite_renderer.h"
@@ -82,14 +80,11 @@ void Fade_Telegram::OnClick() {
     if (EagleEyes::blocks("Fade_Telegram")) return;
     from->OnClick();
     to->FadeIn();
-    if (pause) {
-        holds_pause_ = !Peripheral::Instance->isPaused();
-        Peripheral::Instance->Pause(true);
-    }
+    if (pause) pause_.take();
 }
 
 void Fade_Telegram::OnClickDone() {
-    if (std::exchange(holds_pause_, false)) Peripheral::Instance->Pause(false);
+    pause_.release();
     to->OnClick();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/pause_hold.h"
 #include "platform/scene/component.h"
 
 namespace ombrevale {
@@ -56,9 +57,10 @@ public:
     void OnClickDone();
 
 private:
-    /// Whether the message paused the game itself: a player who had paused before reading it finds the game still
-    /// paused afterwards.
-    bool holds_pause_ = false;
+    /// A message put away before its end leaves the speed to whatever put it away.
+    void onDisable() override { pause_.drop(); }
+
+    PauseHold pause_;  ///< Held from the first page to the end, with `pause`.
 
     DESCRIBE_FIELDS(Fade_Telegram, (), from, to, pause)
 };
