@@ -133,8 +133,7 @@ void EagleEyes::PlaceState(GameState state) {
     current_GUIState = &getState(state);
     stopTask(status_refresh_);
     gameState = state;
-    // A new screen ends the in-level menu, and a load sets the speed itself.
-    menu_pause_.drop();
+    // A new screen ends the in-level menu.
     putAwayLevelPanels(false);
     setShown(showOnMainMenu, state == GameState::MainMenu);
 
@@ -197,23 +196,21 @@ void EagleEyes::PlaceMenu(bool open) {
     if (!open) {
         ClearGUI(GameState::Null, false);
         putAwayLevelPanels(false);
-        // Once the menu is closed, since until then only a pause is heard.
-        menu_pause_.release();
+        // An open tower page keeps the pause that it holds; otherwise the level goes on at normal speed.
+        const bool tower_panel_open = global_rune_panel && global_rune_panel->show;
+        if (gameState == GameState::InGame && !tower_panel_open) Peripheral::Instance->ChangeTime(TimeScale::Normal);
         return;
     }
 
+    Peripheral::Instance->ChangeTime(TimeScale::Pause);
     if (gameState == GameState::Lost) {
-        Peripheral::Instance->ChangeTime(TimeScale::Pause);
         PlaceButtons(true, {LoadSnapshot});
     } else if (gameState == GameState::InGame) {
-        // The game goes on afterwards as the player had it: paused if it was, by the player or by an open page.
-        menu_pause_.take();
         putAwayLevelPanels(true);
         std::vector buttons{Continue, Quit, ToMap, LoadStartLevelSnapshot, Settings};
         if (Central::Instance->saved_level != -1) buttons.push_back(LoadSnapshot);
         PlaceButtons(false, buttons);
     } else {
-        Peripheral::Instance->ChangeTime(TimeScale::Pause);
         playIntroMusic();
         PlaceButtons(true, {QuitCorner, SaveGamePanel, Settings});
     }

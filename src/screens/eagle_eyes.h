@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/pause_hold.h"
 #include "flow/selected_type.h"
 #include "flow/time_scale.h"
 #include "platform/core/event.h"
@@ -183,7 +182,6 @@ private:
     TaskId hurt_flash_;
     TaskId saving_blink_;
     TaskId status_refresh_;
-    PauseHold menu_pause_;  ///< Held while the in-level menu is open.
 
     DESCRIBE_FIELDS(EagleEyes, (), canvas, GUI_states, GUI_states_scale_only, confirm_panels, LostGoBack2Waves,
                     LostGoBack1Wave, showOnMainMenu, UIOverlay, reportBugUI, mainMenuPanel, health_label, map_covers,

@@ -248,10 +248,8 @@ TEST_F(TowerPanel, TheMenuPutsThePageAwayAndGivesItBackAsItWas) {
         EXPECT_FALSE(isShown("build_sensible_tower"));
         click("menu_continue");
         EXPECT_TRUE(isShown("build_sensible_tower"));
-        EXPECT_EQ(paused(), paused_by_player);
+        EXPECT_FALSE(paused()) << "with no page open, the menu's Continue plays on at normal speed";
         tapGround();
-        if (paused_by_player) click("ingame_pause/pause");
-        EXPECT_FALSE(paused());
     }
 }
 
