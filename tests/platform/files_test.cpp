@@ -69,15 +69,17 @@ TEST_F(FilesTest, OnlyRegularFilesOfTheirSizeAreRead) {
     std::ofstream(folder + "/larger") << std::string(largest + 1, 'x');
     fs::create_symlink(folder + "/largest", folder + "/link_to_a_file");
     fs::create_symlink("/dev/zero", folder + "/zeros");
+    // It tells its size as 0, and holds more.
+    fs::create_symlink("/proc/self/status", folder + "/untold");
     fs::create_directory(folder + "/folder");
     const PlantedPipe pipe(folder + "/pipe", "from the pipe");
 
     EXPECT_EQ(Files::read(folder + "/largest", largest)->size(), largest);
     EXPECT_EQ(Files::read(folder + "/link_to_a_file", largest)->size(), largest);
     const std::pair<const char*, const char*> refused[] = {
-        {"larger", "it is larger than 100 bytes"}, {"zeros", "it is not a regular file"},
-        {"folder", "it is not a regular file"},    {"pipe", "it is not a regular file"},
-        {"absent", "No such file or directory"},
+        {"larger", "it is larger than 100 bytes"}, {"untold", "it is larger than 100 bytes"},
+        {"zeros", "it is not a regular file"},     {"folder", "it is not a regular file"},
+        {"pipe", "it is not a regular file"},      {"absent", "No such file or directory"},
     };
     for (const auto& [name, reason] : refused) {
         EXPECT_EQ(Files::read(folder + "/" + name, largest), std::nullopt) << name;
