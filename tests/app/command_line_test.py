@@ -30,15 +30,6 @@ DEFENDER = {"force_all_towers": True, "towers": [
     for n in range(1, 7)]}
 
 
-def holds_a_lock(pid, inode):
-    """Whether the process holds a whole-file lock on that file or folder, by the system's own table."""
-    for line in Path("/proc/locks").read_text().splitlines():
-        fields = line.split()
-        if fields[1] == "FLOCK" and fields[4] == str(pid) and fields[5].endswith(f":{inode}"):
-            return True
-    return False
-
-
 class CommandLine(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -60,21 +51,6 @@ class CommandLine(unittest.TestCase):
                                 capture_output=True, timeout=PATIENCE, check=False)
         self.assertEqual(result.returncode, status, f"{line}\n{result.stdout}{result.stderr}")
         return result
-
-    def start_holding(self, folder):
-        """Starts a copy of the game on the folder, and stops it while it holds the folder. None if it ended first."""
-        game = subprocess.Popen([PROGRAM, "--headless", "--data-dir", str(folder), "autoplay", "--level", "9"],
-                                cwd=self.folder, env=self.environment(), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        inode = None
-        while game.poll() is None and not (inode and holds_a_lock(game.pid, inode)):
-            inode = inode or (folder.exists() and os.stat(folder).st_ino)
-        game.send_signal(signal.SIGSTOP)
-        if game.poll() is None and holds_a_lock(game.pid, inode):
-            return game
-        game.kill()
-        game.wait()
-        return None
 
     def outcome(self, line):
         return json.loads(self.run_program(line, 0).stdout.splitlines()[-1])
@@ -139,15 +115,23 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.folder)), ["afile", "loop"])
 
     def test_a_second_copy_on_a_folder_in_use_stops_and_names_it(self):
-        for _ in range(20):
-            first = self.start_holding(self.folder / "data")
-            if first:
-                break
-        self.assertIsNotNone(first, "the first copy never held its folder")
+        self.copy_assets()
+        self.write("own/levels/millpond.json", ENDLESS_LEVEL)
+        data = self.folder / "data"
+        first = subprocess.Popen([PROGRAM, *"--headless --assets own --data-dir data autoplay --level 1 --script none".split()],
+                                 cwd=self.folder, env=self.environment(), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
         try:
+            # Well after it started: once it has written its slots and gone into the level.
+            analytics = data / "analytics.csv"
+            while not (all((data / f"slot{n}.json").exists() for n in range(3)) and analytics.exists()
+                       and "LoadGame" in analytics.read_text()):
+                self.assertIsNone(first.poll(), "the first copy ended by itself")
+                time.sleep(0.01)
+            first.send_signal(signal.SIGSTOP)  # So that it cannot end by itself meanwhile.
+            self.assertIsNone(first.poll(), "the first copy ended by itself")
             second = self.run_program("--headless --data-dir data/ autoplay --level 1", 1)
-            self.assertIn(f"Another copy of the game is using the data folder {self.folder / 'data'}.",
-                          second.stderr)
+            self.assertIn(f"Another copy of the game is using the data folder {data}.", second.stderr)
             self.run_program("check", 0)  # In a folder of its own.
         finally:
             first.kill()
