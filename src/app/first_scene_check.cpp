@@ -53,7 +53,7 @@ std::string placeOf(const std::string& path) {
         node = children && children->isObject() ? children->find(name) : nullptr;
         if (!node) break;
     }
-    const std::string written = node && node != &scene ? node->placeWithin() : scene.place();
+    std::string written = node && node != &scene ? node->placeWithin() : scene.place();
     if (written != scene.place()) return written;
     const std::string anywhere = scene.placeWithin();
     return anywhere.substr(0, anywhere.rfind(':'));

@@ -212,15 +212,23 @@ class CommandLine(unittest.TestCase):
                                          f"takes it.")
 
     def test_a_second_copy_on_a_folder_in_use_stops_and_names_it(self):
-        for _ in range(20):
-            first = self.start_holding(self.folder / "data")
-            if first:
-                break
-        self.assertIsNotNone(first, "the first copy never held its folder")
+        self.copy_assets()
+        self.write("own/levels/millpond.json", ENDLESS_LEVEL)
+        data = self.folder / "data"
+        first = subprocess.Popen([PROGRAM, *"--headless --assets own --data-dir data autoplay --level 1 --script none".split()],
+                                 cwd=self.folder, env=self.environment(), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
         try:
+            # Well after it started: once it has written its slots and gone into the level.
+            analytics = data / "analytics.csv"
+            while not (all((data / f"slot{n}.json").exists() for n in range(3)) and analytics.exists()
+                       and "LoadGame" in analytics.read_text()):
+                self.assertIsNone(first.poll(), "the first copy ended by itself")
+                time.sleep(0.01)
+            first.send_signal(signal.SIGSTOP)  # So that it cannot end by itself meanwhile.
+            self.assertIsNone(first.poll(), "the first copy ended by itself")
             second = self.run_program("--headless --data-dir data/ autoplay --level 1", 1)
-            self.assertIn(f"Another copy of the game is using the data folder {self.folder / 'data'}.",
-                          second.stderr)
+            self.assertIn(f"Another copy of the game is using the data folder {data}.", second.stderr)
             self.run_program("check", 0)  # In a folder of its own.
         finally:
             first.kill()

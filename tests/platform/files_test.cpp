@@ -70,6 +70,8 @@ TEST_F(FilesTest, OnlyRegularFilesOfTheirSizeAreRead) {
     std::ofstream(folder + "/larger") << std::string(largest + 1, 'x');
     fs::create_symlink(folder + "/largest", folder + "/link_to_a_file");
     fs::create_symlink("/dev/zero", folder + "/zeros");
+    // It tells its size as 0, and holds more.
+    fs::create_symlink("/proc/self/status", folder + "/untold");
     fs::create_directory(folder + "/folder");
     fs::create_symlink("loop", folder + "/loop");
     const PlantedPipe pipe(folder + "/pipe", "from the pipe");
@@ -78,6 +80,7 @@ TEST_F(FilesTest, OnlyRegularFilesOfTheirSizeAreRead) {
     EXPECT_EQ(Files::read(folder + "/link_to_a_file", largest)->size(), largest);
     const std::pair<const char*, const char*> refused[] = {
         {"larger", "it is larger than 100 bytes"},
+        {"untold", "it is larger than 100 bytes"},
         {"zeros", "it is not a regular file"},
         {"folder", "it is not a regular file"},
         {"pipe", "it is not a regular file"},

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -170,6 +172,21 @@ TEST_F(CampaignTest, BuildingNothingLosesEveryLevel) {
     for (int index = 0; index <= Central::last_level; ++index) {
         enterPremade({index});
         EXPECT_EQ(playOut({index}, {"none"}).result, "lost") << index;
+    }
+}
+
+// Its overlays once paused a busy wave, and the run stalled.
+TEST_F(CampaignTest, TheDeveloperControlsChangeNothingOfARun) {
+    for (const int index : {4, 9}) {
+        const Pair pair{index, Difficulty::Insane};
+        std::array<std::string, 2> runs;
+        for (const bool developer : {false, true}) {
+            options.developer = developer;
+            enterPremade(pair);
+            runs.at(developer) = playOut(pair).toJsonLine();
+        }
+        EXPECT_EQ(runs[1], runs[0]) << index;
+        EXPECT_THAT(runs[0], testing::HasSubstr(R"("result":"won")"));
     }
 }
 

@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "flow/central.h"
 #include "flow/peripheral.h"
 #include "flow/score_keeper.h"
 #include "platform/core/time.h"
+#include "platform/outside/desktop.h"
 #include "platform/outside/problem_report.h"
 #include "platform/system/files.h"
 #include "platform/widgets/button.h"
@@ -41,6 +43,15 @@ protected:
         std::string call = Files::read(calls).value_or("");
         fs::remove(calls);
         return call;
+    }
+    /// Waits on the wall clock, and runs no frame meanwhile.
+    static bool answered(const Desktop::Handover& handover) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (handover.outcome() == Desktop::Handover::Outcome::Pending) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
     }
     void removeOpener() const { fs::remove(opener_); }
     /// An opener that finds no program for what it is given, as one on a machine without a desktop does.
@@ -198,15 +209,29 @@ TEST_F(ServicesTest, AShareThatNoProgramTakesIsToldOnThePanel) {
     openMap(1);
     enterLevel(1);
     winLevel();
+    std::optional<Desktop::Handover> handover;
+    Desktop::setOpener([&handover](const std::string& target) { return *(handover = Desktop::launch(target)); });
     click("open_share");
     EXPECT_FALSE(isShown("share_failed"));
     click("share_picture");
-    ASSERT_TRUE(waitUntil([] { return isShown("share_failed"); }, 5));
+    ASSERT_TRUE(handover) << "the picture went to the opener";
+    // The game waits for the opener on its own clock, which runs far ahead of a real process when headless: no frame
+    // runs until the opener has ended.
+    ASSERT_TRUE(answered(*handover));
+    ASSERT_TRUE(waitUntil([] { return isShown("share_failed"); }, 1));
     EXPECT_TRUE(isShown("share_popup"));
     screenshot("share_failed");
     click("share_popup/page/close");
     click("open_share");
     EXPECT_FALSE(isShown("share_failed")) << "a new picture starts afresh";
+
+    // One that waits on the program it starts never answers, and is taken to have found one.
+    Desktop::setOpener([](const std::string& /*target*/) { return Desktop::Handover(); });
+    click("share_picture");
+    runFor(2.5f);
+    EXPECT_TRUE(isShown("share_popup"));
+    EXPECT_TRUE(waitUntil([] { return !isShown("share_popup"); }, 2));
+    EXPECT_FALSE(isShown("share_failed"));
 }
 
 TEST_F(ServicesTest, LinksShowOnlyWithAnAddressAndNeverPassThroughAShell) {

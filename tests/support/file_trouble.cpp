@@ -1,6 +1,7 @@
 #include "support/file_trouble.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -66,14 +67,21 @@ void SmallDisk::makeRoom() const {
 PlantedPipe::PlantedPipe(const std::string& path, std::string text) {
     if (::mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("could not make the pipe " + path);
     writer_ = std::thread([this, path, text = std::move(text)] {
+        // A reader may close its end between the open and the write, and the signal would end the whole test
+        // program. Held back in this thread, it leaves the write failing with EPIPE, and is taken off again.
+        sigset_t broken_pipe;
+        sigemptyset(&broken_pipe);
+        sigaddset(&broken_pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
+        const timespec no_wait{};
         while (!done_) {
             // This opens only while a reader holds the other end.
             const int end = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             struct stat status {};
             // Once the pipe is gone, a file of that name is none of this writer's business.
             if (end >= 0 && ::fstat(end, &status) == 0 && S_ISFIFO(status.st_mode)) {
-                const ssize_t written = ::write(end, text.data(), text.size());
-                static_cast<void>(written);
+                if (::write(end, text.data(), text.size()) < 0 && errno == EPIPE)
+                    sigtimedwait(&broken_pipe, nullptr, &no_wait);
             }
             if (end >= 0) ::close(end);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -55,8 +55,11 @@ std::size_t sizeClass(std::size_t size) {
     return (size + grain - 1) / grain;
 }
 
-Chunk& chunkOf(const void* block) {
-    return *std::bit_cast<Chunk*>(std::bit_cast<std::uintptr_t>(block) & ~(chunk_size - 1));
+/// Steps back from the block itself, so that no pointer is made of a number. (clang-tidy's analyzer also crashes on
+/// a mask of a `bit_cast` pointer.)
+Chunk& chunkOf(void* block) {
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(block) & (chunk_size - 1);
+    return *reinterpret_cast<Chunk*>(static_cast<std::byte*>(block) - offset);
 }
 
 /// A chunk aligned to its own size, as a large page needs, and as finding a block's chunk does.

@@ -10,14 +10,27 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/core/engine_local.h"
 #include "platform/core/log.h"
 #include "platform/system/files.h"
 
 namespace ombrevale {
 namespace {
 
-/// No shell is involved, so the target is one argument whatever it holds. The answer settles when the opener ends.
-Desktop::Handover handOver(std::string target) {
+EngineLocal<Desktop::Opener> opener_in_place;
+
+Desktop::Handover handOver(const std::string& target) {
+    return *opener_in_place ? (*opener_in_place)(target) : Desktop::launch(target);
+}
+
+}  // namespace
+
+void Desktop::setOpener(Opener opener) {
+    *opener_in_place = std::move(opener);
+}
+
+// No shell is involved, so the target is one argument whatever it holds.
+Desktop::Handover Desktop::launch(std::string target) {
     using enum Desktop::Handover::Outcome;
     std::string opener = "xdg-open";
     const std::array<char*, 3> arguments{opener.data(), target.data(), nullptr};
@@ -38,8 +51,6 @@ Desktop::Handover handOver(std::string target) {
     }).detach();
     return handover;
 }
-
-}  // namespace
 
 bool Desktop::openUrl(const std::string& url) {
     return handOver(url).outcome() != Handover::Outcome::Failed;

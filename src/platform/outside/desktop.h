@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,13 @@ public:
     private:
         std::shared_ptr<std::atomic<Outcome>> outcome_ = std::make_shared<std::atomic<Outcome>>(Outcome::Pending);
     };
+
+    /// Starts what hands a target over to the player's programs. Tests put one of their own in its place, as they do
+    /// with the other outside services; an empty one brings back `launch`.
+    using Opener = std::function<Handover(const std::string& target)>;
+    static void setOpener(Opener opener);
+    /// The desktop's own opener, xdg-open. It answers when the opener ends.
+    static Handover launch(std::string target);
 
     /// Opens a web or mail address.
     static bool openUrl(const std::string& url);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "flow/peripheral.h"
 #include "platform/motion/tween.h"
 #include "platform/widgets/text.h"
 
@@ -19,7 +18,7 @@ void TweenCounter::update() {
     text->text = fmt::format("Tweens: {}", targets.size());
     if (targets.size() < too_many_tweens) return;
 
-    Peripheral::Instance->Pause(true);
+    // Only lists them: an overlay must not change the game that it watches, and a busy wave on Insane runs that many.
     for (std::size_t i = 0; i < listed_tweens; ++i) {
         if (targets[i]) text->text += "\n" + targets[i]->path();
     }

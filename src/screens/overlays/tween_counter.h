@@ -6,7 +6,7 @@ namespace ombrevale {
 
 class Text;
 
-/// A developer overlay that counts the running tweens. When they pile up it pauses the game and lists them.
+/// A developer overlay that counts the running tweens. When they pile up it lists them.
 class TweenCounter final : public Component {
 public:
     Ref<Text> text;
