@@ -6,10 +6,13 @@
 #include "flow/peripheral.h"
 #include "flow/sun.h"
 #include "platform/core/strings.h"
+#include "platform/drawing/camera.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
 #include "screens/labels/my_label.h"
 #include "screens/labels/my_text.h"
+#include "screens/layout/clear_spot.h"
 #include "screens/texts/figure_table.h"
 #include "screens/texts/script_localization.h"
 #include "stats/runes/rune.h"
@@ -34,28 +37,30 @@ std::string toUpper(const std::string& text) {
     return encodeUtf8(letters);
 }
 
-/// The card lies in the bottom left corner, and moves up under the counters when it would hide its own tower. Up there
-/// it keeps right of the potions' button and column, which stay in the top left corner.
-void keepClearOf(Object& card, const Toy& tower) {
-    constexpr float tower_radius = 0.7f;
-    constexpr float counters_height = 1.15f;
-    constexpr float home_x = 0.04f;  // Where the card's template puts it.
-    constexpr float gap = 0.12f;
+constexpr float control_margin = 0.1f;
+constexpr float island_margin = 0.06f;
+constexpr float edge_margin = 0.05f;
+/// What of its own tower the card must leave in sight, in world units.
+constexpr Vec2 tower_in_sight{1, 1};
 
-    card.setLocalPosition(Vec2{home_x, card.localPosition().y});
-    const Vec2 place = tower.position2D();
-    const bool raised = place.x - tower_radius < card.worldRect().max.x && place.y < card.parent()->position().y;
-    Layout layout = card.layout();
-    layout.anchor.y = layout.pivot.y = raised ? 1 : 0;
-    card.setLayout(layout);
-    float x = home_x;
-    const Ref<EagleEyes> screen = EagleEyes::Instance;
-    const Ref<Object> potions = screen && screen->wish_scroll_driver ? screen->wish_scroll_driver->my_button : nullptr;
-    if (raised && potions) {
-        const float scale = card.parent()->worldScale().x;
-        x += std::max(0.0f, potions->worldRect().max.x - card.worldRect().min.x) / scale + gap;
-    }
-    card.setLocalPosition(Vec2{x, raised ? -counters_height : 0});
+Rect moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+Rect usableView() {
+    const Rect view = Camera::view();
+    return {view.min + Vec2{edge_margin, edge_margin}, view.max - Vec2{edge_margin, edge_margin}};
+}
+
+/// The tray lies under the page and the card, which hold the game still while they show.
+std::vector<Rect> controlsAbovePages() {
+    const Ref<Object> tray = Scene::find("tower_buttons");
+    return displayControls(control_margin, {tray.get()});
+}
+
+void placeAt(Object& part, const Spot& spot) {
+    part.setPosition(spot.place);
+    part.setLocalScale({spot.scale, spot.scale, 1});
 }
 
 void writeExtraText(MyLabel& label, LabelName name, const std::string& text) {
@@ -91,8 +96,69 @@ void InGame_Toy_Button_Driver::SetParent(Toy* p) {
     parent = p;
     for (const Ref<Toy_Button>& button : page().buttons) button->toy_parent = p;
     Global_Toy_Button_Driver::SetParent(p);
-    if (primary_label) keepClearOf(primary_label->object(), *p);
     HideOtherPanels(true);
+    fitPage();
+    if (primary_label) fitCard(primary_label->object(), *p);
+}
+
+// The page lies along the bottom of the screen. It slides along it, and shrinks as far as a finger allows, to keep
+// clear of the display's controls and to hide as few islands as it can.
+void InGame_Toy_Button_Driver::fitPage() {
+    Object& sheet = *page().panel;
+    const auto rest = std::ranges::find(page_rests_, &sheet, &std::pair<const Object*, Vec2>::first);
+    const Vec2 home =
+        rest == page_rests_.end() ? page_rests_.emplace_back(&sheet, sheet.localPosition().xy()).second : rest->second;
+    sheet.setLocalScale({1, 1, 1});
+    sheet.setLocalPosition(home);
+    const Vec2 wanted = sheet.position2D();
+    const Rect footprint = moved(sheet.worldRect(), -wanted);
+    const Rect usable = usableView();
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, island_margin);
+    const std::optional<Spot> spot = nearestClearSpot({
+        .footprint = footprint,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                return Rect{{usable.min.x - footprint.min.x * scale, wanted.y},
+                            {usable.max.x - footprint.max.x * scale, wanted.y}};
+            },
+        .obstacles = controlsAbovePages(),
+        .islands = islands,
+        .smallest = fingerScale(sheet),
+    });
+    if (spot) placeAt(sheet, *spot);
+}
+
+// The card starts in the bottom left corner, and goes to the nearest spot that leaves its own tower in sight, covers
+// neither the page nor the display's controls, and hides as few islands as it can.
+void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower) {
+    constexpr float home_x = 0.04f;  // Where the card's template puts it.
+    Layout layout = card.layout();
+    layout.anchor = layout.pivot = {0, 0};
+    card.setLayout(layout);
+    card.setLocalScale({1, 1, 1});
+    card.setLocalPosition(Vec2{home_x, 0});
+    const Vec2 wanted = card.position2D();
+    const Rect footprint = moved(card.worldRect(), -wanted);
+    const Rect usable = usableView();
+
+    std::vector<Rect> obstacles = controlsAbovePages();
+    if (page().panel->activeSelf()) obstacles.push_back(grown(page().panel->worldRect(), control_margin));
+    obstacles.push_back(Rect::around(tower.position2D(), tower_in_sight));
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, island_margin);
+    const std::optional<Spot> spot = nearestClearSpot({
+        .footprint = footprint,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                return Rect{usable.min - footprint.min * scale, usable.max - footprint.max * scale};
+            },
+        .obstacles = obstacles,
+        .islands = islands,
+    });
+    if (spot) placeAt(card, *spot);
 }
 
 void InGame_Toy_Button_Driver::DisableMe() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "controls/runes/global_toy_button_driver.h"
 #include "flow/time_name.h"
 #include "stats/state_type.h"
@@ -51,6 +54,10 @@ private:
     void setPrimaryLabel();
     void setXpLabels(MyLabel& label, bool ammo);
     static void HideOtherPanels(bool hide);
+    void fitPage();
+    void fitCard(Object& card, const Toy& tower);
+
+    std::vector<std::pair<const Object*, Vec2>> page_rests_;  ///< Where each page lies at full size.
 
     DESCRIBE_FIELDS(InGame_Toy_Button_Driver, (Global_Toy_Button_Driver), primary_label, upgrade_cost_label, sell_panel,
                     xp_bar, ammo_bar, sell_cost_label, state_hints)

@@ -44,6 +44,7 @@ private:
     void addRectsOf(const Object& other, std::vector<Rect>& rects) const;
     /// An object's rectangle in the callout's own units.
     Rect rectOf(const Object& other) const;
+    Rect localOf(const Rect& world) const;
     Rect ringAround(const Object& pointed_at) const;
     /// What the islands show, with their towers, in the callout's own units.
     std::vector<Rect> islandRects() const;

@@ -1,0 +1,189 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "controls/build/island_floating_button_driver.h"
+#include "controls/buttons/panel_object.h"
+#include "controls/controls_test.h"
+#include "flow/central.h"
+#include "flow/peripheral.h"
+#include "platform/drawing/camera.h"
+#include "platform/drawing/sprite_renderer.h"
+#include "screens/eagle_eyes.h"
+#include "screens/layout/generic_panel.h"
+#include "screens/selection/monitor.h"
+#include "towers/building.h"
+#include "towers/island_button.h"
+#include "towers/toy.h"
+
+namespace ombrevale {
+namespace {
+
+struct Display {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+
+/// What a player sees of an island: its picture, and its tower's above it.
+Rect drawnIsland(Island_Button& island) {
+    Rect drawn = island.pictureRect();
+    const Ref<SpriteRenderer> tower =
+        island.my_toy && island.my_toy->building ? island.my_toy->building->tower_sprite : nullptr;
+    if (!tower || !tower->activeAndEnabled()) return drawn;
+    const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
+    const Rect picture = Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)});
+    return {{std::min(drawn.min.x, picture.min.x), std::min(drawn.min.y, picture.min.y)},
+            {std::max(drawn.max.x, picture.max.x), std::max(drawn.max.y, picture.max.y)}};
+}
+
+/// The islands that a rectangle hides, but for one.
+std::vector<std::string> hiddenBy(const Rect& box, const Island_Button* own = nullptr) {
+    std::vector<std::string> names;
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (island.get() == own || island->invisible || island->isHidden()) continue;
+        if (box.overlaps(drawnIsland(*island))) names.push_back(name);
+    }
+    return names;
+}
+
+/// The display's controls that a rectangle covers.
+std::vector<std::string> controlsUnder(const Rect& box, const std::vector<std::string>& except = {}) {
+    std::vector<std::string> names;
+    for (const Ref<Object>& control : EagleEyes::Instance->map_covers) {
+        if (!control->activeInHierarchy() || std::ranges::find(except, control->name) != except.end()) continue;
+        for (const Object* part : control->childList()) {
+            if (part->activeInHierarchy() && part->worldRect().overlaps(box)) names.push_back(part->path());
+        }
+        if (control->childList().empty() && control->worldRect().overlaps(box)) names.push_back(control->path());
+    }
+    return names;
+}
+
+bool within(const Rect& outer, const Rect& inner) {
+    const Rect loose{outer.min - Vec2{1e-3f, 1e-3f}, outer.max + Vec2{1e-3f, 1e-3f}};
+    return loose.contains(inner.min) && loose.contains(inner.max);
+}
+
+const std::array<const char*, 3> first_towers{"build_sensible_tower", "build_airy_tower", "build_vexing_tower"};
+
+/// Cards, rings and pages over the map, in the shapes and languages where a new player found them in the way.
+class OverTheMap : public ControlsTest, public testing::WithParamInterface<Display> {
+protected:
+    OverTheMap() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = Terms::languageFromCode(GetParam().language).value();
+    }
+
+    /// The first level as a new player has it, or the last with every tower on offer; towers stand on every third
+    /// island, so that each menu opens beside some.
+    void enter(int level) {
+        if (level == 0) {
+            startLevel(0);
+            Peripheral::Instance->addDreams(purse - dreams(), {}, false);
+        } else {
+            startLateLevel();
+        }
+        int count = 0;
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            if (island->isBlocked() || island->invisible || island->island_type != IslandType::Permanent) continue;
+            if (count++ % 3 == 0) buildToy("sensible_tower", name);
+        }
+        step(2);
+    }
+
+    /// Opens the build menu on each free island that a finger reaches.
+    void onEveryFreeIsland(const std::function<void(Island_Button&, const std::string&)>& look) {
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            if (island->isBlocked() || island->island_type != IslandType::Permanent || !canTap(island->object()))
+                continue;
+            tap(island->object());
+            runFor(0.4f);  // The items pop open.
+            look(*island, name);
+            Monitor::Instance->SetIslandNull();
+            step(2);
+        }
+    }
+};
+
+TEST_P(OverTheMap, TheBuildCardHidesNoIslandTowerOrControl) {
+    for (const int level : {0, Central::last_level}) {
+        enter(level);
+        onEveryFreeIsland([&](Island_Button&, const std::string& name) {
+            click("build_sensible_tower");
+            runFor(0.3f);
+            SCOPED_TRACE(fmt::format("level {} {}", level, name));
+            const Rect card = find("upright/card").worldRect();
+            EXPECT_TRUE(within(Camera::view(), card));
+            EXPECT_THAT(hiddenBy(card), testing::IsEmpty());
+            EXPECT_THAT(controlsUnder(card), testing::IsEmpty());
+            for (const char* item : first_towers) {
+                if (isShown(item)) {
+                    EXPECT_FALSE(card.overlaps(find(item).shownRect())) << item;
+                }
+            }
+            screenshot(fmt::format("card_{}_{}_{}", GetParam().name, level, name));
+        });
+    }
+}
+
+// Where its items at full size would hide a neighbour, the ring shrinks as far as a finger still hits them.
+TEST_P(OverTheMap, TheBuildRingShrinksRatherThanHideANeighbour) {
+    constexpr float finger = 0.07f;  // Of the screen's height.
+    for (const int level : {0, Central::last_level}) {
+        enter(level);
+        onEveryFreeIsland([&](Island_Button& island, const std::string& name) {
+            SCOPED_TRACE(fmt::format("level {} {}", level, name));
+            std::vector<std::string> hidden;
+            float smallest = 1e6f;
+            for (const Ref<PanelObject>& item : EagleEyes::Instance->floating_tower_scroll_driver->my_panel->list) {
+                if (!item->object().activeSelf()) continue;
+                const Rect box = item->object().shownRect();
+                for (const std::string& other : hiddenBy(box, &island))
+                    hidden.push_back(item->object().name + " " + other);
+                smallest = std::min(smallest, std::min(box.size().x, box.size().y));
+                EXPECT_TRUE(within(Camera::view(), box)) << item->object().name;
+            }
+            // Shrunk as far as it goes, a button is at most a tenth above a finger's size.
+            const bool at_smallest = smallest / Camera::view().size().y < finger * 1.1f;
+            EXPECT_TRUE(at_smallest || hidden.empty()) << testing::PrintToString(hidden);
+            EXPECT_GE(smallest / Camera::view().size().y, finger);
+        });
+    }
+}
+
+TEST_P(OverTheMap, TheTowerPageAndCardKeepClearOfTheSkillsAndTheirTower) {
+    startLateLevel();
+    giveSkill(RuneType::Sensible, EffectType::AirAttack);
+    giveSkill(RuneType::Airy, EffectType::Frost);
+    EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
+    runFor(0.6f);
+    for (const auto& [tower, page] : {std::pair{"sensible_tower", "sensible_page"},
+                                      {"airy_tower", "airy_page"},
+                                      {"vexing_tower_hero", "vexing_page"}}) {
+        SCOPED_TRACE(tower);
+        const Toy& toy = build(tower);
+        tapTower(toy);
+        step(2);
+        const Rect sheet = find(page).worldRect();
+        EXPECT_TRUE(within(Camera::view(), sheet));
+        EXPECT_THAT(controlsUnder(sheet, {"tower_buttons"}), testing::IsEmpty());
+        const Rect card = find("tower_panel/tower_card").worldRect();
+        EXPECT_TRUE(within(Camera::view(), card));
+        EXPECT_FALSE(card.overlaps(sheet));
+        EXPECT_FALSE(card.overlaps(Rect::around(toy.island->position2D(), {1, 1})));
+        EXPECT_THAT(controlsUnder(card, {"tower_buttons"}), testing::IsEmpty());
+        screenshot(fmt::format("page_{}_{}", GetParam().name, page));
+        Monitor::Instance->SetIslandNull();
+        step(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverTheMap,
+                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
+                                         Display{"phone", 2340, 1080, "pt-BR"}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace ombrevale
