@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "content/events/game_action.h"
 #include "controls/build/island_floating_button_driver.h"
 #include "controls/buttons/panel_object.h"
 #include "controls/controls_test.h"
@@ -8,8 +9,10 @@
 #include "flow/peripheral.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/sprite_renderer.h"
+#include "platform/scene/scene.h"
 #include "screens/eagle_eyes.h"
 #include "screens/layout/generic_panel.h"
+#include "screens/overlays/callout.h"
 #include "screens/selection/monitor.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
@@ -177,6 +180,44 @@ TEST_P(OverTheMap, TheTowerPageAndCardKeepClearOfTheSkillsAndTheirTower) {
         screenshot(fmt::format("page_{}_{}", GetParam().name, page));
         Monitor::Instance->SetIslandNull();
         step(2);
+    }
+}
+
+// The tutorial's ring around a tower in the tray takes in the price below it: the ring's line, 60 of the picture's 70
+// from its middle, passes outside the price's tag, which is a pill, and outside the tower's round face.
+TEST_P(OverTheMap, TheTutorialsRingAroundATrayTowerLeavesItsPriceReadable) {
+    startLateLevel();
+    buildToy("sensible_city", Camera::view().centre());
+    EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
+    runFor(0.6f);
+    for (const auto& [hint, tower] : {std::pair{"ghosts", "drag_sensible_tower_ghost"}}) {
+        SCOPED_TRACE(hint);
+        GameAction(ActionType::SSkillPanel, "", std::string("Tutorial/Hints/") + hint, 0, true).Do("test");
+        runFor(0.5f);
+        Ref<Callout> shown;
+        for (const Ref<Callout>& each : Scene::findAll<Callout>()) {
+            if (each->activeAndEnabled()) shown = each;
+        }
+        ASSERT_TRUE(shown && shown->shownTarget());
+        ASSERT_EQ(shown->shownTarget()->name, tower);
+        const Rect pulsing = shown->ring->worldRect();
+        const Vec2 line = pulsing.size() / shown->ring->localScale().x / 2 * 60 / 70;
+        const Rect ring = Rect::around(pulsing.centre(), line / 30 * 70);
+        EXPECT_TRUE(within(Camera::view(), ring));
+        const auto inside = [&](Vec2 point) {
+            const Vec2 off{(point.x - pulsing.centre().x) / line.x, (point.y - pulsing.centre().y) / line.y};
+            return off.x * off.x + off.y * off.y < 1;
+        };
+        const Rect price = find(tower + std::string("/price")).worldRect();
+        const float end = price.size().y / 2;
+        for (const Vec2 point : {Vec2{price.min.x, price.centre().y}, Vec2{price.max.x, price.centre().y},
+                                 Vec2{price.min.x + end, price.min.y}, Vec2{price.max.x - end, price.min.y},
+                                 Vec2{price.min.x + end, price.max.y}, Vec2{price.max.x - end, price.max.y}}) {
+            EXPECT_TRUE(inside(point)) << point.x << " " << point.y;
+        }
+        const Rect face = find(tower).worldRect();
+        EXPECT_TRUE(inside({face.centre().x, face.max.y}));
+        screenshot(fmt::format("tray_ring_{}_{}", GetParam().name, hint));
     }
 }
 

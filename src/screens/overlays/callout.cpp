@@ -7,7 +7,9 @@
 
 #include "controls/buttons/my_button.h"
 #include "flow/central.h"
+#include "platform/core/numbers.h"
 #include "platform/core/time.h"
+#include "platform/drawing/camera.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/canvas.h"
@@ -22,6 +24,10 @@ namespace ombrevale {
 namespace {
 
 constexpr float ring_margin = 0.16f;
+/// The ring's line lies at 60 of the picture's 70 from its middle.
+constexpr float ring_line = 60.0f / 70;
+/// Between the ring's line and what it takes in.
+constexpr float oval_margin = 0.03f;
 constexpr float arrow_room = 0.95f;
 constexpr float obstacle_margin = 0.12f;
 constexpr float search_step = 0.15f;
@@ -137,18 +143,80 @@ Rect Callout::localOf(const Rect& world) const {
 // edge leaves the ring little room there, so the ring keeps to the screen.
 Rect Callout::ringAround(const Object& pointed_at) const {
     Rect rect = rectOf(pointed_at);
+    // The layer of the cards may be drawn a little smaller than the screen, whose edge is what the ring must keep to.
+    const Rect screen = localOf(Camera::view());
     for (const Object* child : pointed_at.childList()) {
         if (child->name != "price" || !child->activeSelf()) continue;
-        rect = united(rect, rectOf(*child));
+        if (radius <= 0) {
+            if (const std::optional<Rect> oval = ovalAround(rect, rectOf(*child), screen)) return *oval;
+        }
+        rect = united(rect, rectOf(*child));  // Else it passes under the price at least.
     }
     const Rect ring = radius > 0 ? Rect::around(rect.centre(), Vec2{radius, radius} * 2) : grown(rect, ring_margin);
-    const Rect screen = object().localRect();
     const auto into = [](float low, float high, float lowest, float highest) {
         return std::max(lowest - low, 0.0f) + std::min(highest - high, 0.0f);
     };
     const Vec2 shift{into(ring.min.x, ring.max.x, screen.min.x, screen.max.x),
                      into(ring.min.y, ring.max.y, screen.min.y, screen.max.y)};
     return {ring.min + shift, ring.max + shift};
+}
+
+// The controls with a price are round, and the tag is a pill. The ring's line passes outside both, and its picture
+// stays on the screen: near the screen's edge, where a circle around both would not fit, it becomes a slight oval, a
+// little wider than high. The smallest such ring is found once for each place of the control.
+std::optional<Rect> Callout::ovalAround(const Rect& control, const Rect& price, const Rect& screen) const {
+    if (oval_for_ && oval_for_->control.min == control.min && oval_for_->control.max == control.max &&
+        oval_for_->price.min == price.min && oval_for_->price.max == price.max) {
+        return oval_for_->ring;
+    }
+    constexpr int points_per_round = 24;
+    constexpr float search_step = 0.02f;
+    std::vector<Vec2> outline;
+    const float face = std::min(control.size().x, control.size().y) / 2;
+    const float end = price.size().y / 2;
+    const Vec2 ends{std::max(price.size().x / 2 - end, 0.0f), 0};
+    for (int point = 0; point < points_per_round; ++point) {
+        const float angle = 2 * pi * static_cast<float>(point) / points_per_round;
+        const Vec2 around{std::cos(angle), std::sin(angle)};
+        outline.push_back(control.centre() + around * face);
+        outline.push_back(price.centre() - ends + around * end);
+        outline.push_back(price.centre() + ends + around * end);
+    }
+    const Rect both = united(control, price);
+    std::optional<Rect> best;
+    float best_size = std::numeric_limits<float>::max();
+    const float tallest = both.size().y * 1.5f;
+    for (float centre_y = both.min.y; centre_y <= both.max.y; centre_y += search_step) {
+        for (float high = both.size().y / 2; high <= tallest; high += search_step) {
+            const float inner = high - oval_margin;
+            // Beside the screen's side the ring stands a little off the control's middle, and widens for it.
+            float middle_x = both.centre().x;
+            std::optional<Rect> ring;
+            for (int tries = 0; tries < 4 && !ring; ++tries) {
+                float wide = 0;
+                bool encloses = true;
+                for (const Vec2 point : outline) {
+                    const float up = (point.y - centre_y) / inner;
+                    if (std::abs(up) >= 1) {
+                        encloses = false;
+                        break;
+                    }
+                    wide = std::max(wide, std::abs(point.x - middle_x) / std::sqrt(1 - up * up));
+                }
+                if (!encloses) break;
+                const Rect tried = Rect::around({middle_x, centre_y}, Vec2{wide + oval_margin, high} / ring_line * 2);
+                if (screen.contains(tried.min) && screen.contains(tried.max)) ring = tried;
+                middle_x += std::max(screen.min.x - tried.min.x, 0.0f) + std::min(screen.max.x - tried.max.x, 0.0f);
+            }
+            if (!ring) continue;
+            const float size = ring->size().x + ring->size().y;
+            if (size >= best_size) continue;
+            best_size = size;
+            best = ring;
+        }
+    }
+    oval_for_ = OvalFor{control, price, best};
+    return best;
 }
 
 std::vector<Rect> Callout::islandRects() const {
