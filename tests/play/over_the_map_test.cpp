@@ -177,6 +177,17 @@ TEST_P(OverTheMap, TheTowerPageAndCardKeepClearOfTheSkillsAndTheirTower) {
         EXPECT_FALSE(card.overlaps(sheet));
         EXPECT_FALSE(card.overlaps(Rect::around(toy.island->position2D(), {1, 1})));
         EXPECT_THAT(controlsUnder(card, {"tower_buttons"}), testing::IsEmpty());
+        // A skill's card, on its button.
+        const Object& skill = find(std::string(page) + "/upgrade_Range/button");
+        tap(skill);
+        runFor(0.3f);
+        const Object& skill_card = find("skill_card/full_size/card");
+        const Rect shown = skill_card.worldRect();
+        EXPECT_TRUE(within(Camera::view(), shown));
+        EXPECT_FALSE(shown.overlaps(find("tower_panel/tower_card").worldRect()));
+        EXPECT_THAT(controlsUnder(shown, {"tower_buttons"}), testing::IsEmpty());
+        const Rect tail = skill_card.find("tail")->worldRect();
+        EXPECT_NEAR(tail.centre().x, skill.position2D().x, 1e-3f);
         screenshot(fmt::format("page_{}_{}", GetParam().name, page));
         Monitor::Instance->SetIslandNull();
         step(2);

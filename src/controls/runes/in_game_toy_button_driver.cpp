@@ -38,6 +38,7 @@ std::string toUpper(const std::string& text) {
 }
 
 constexpr float control_margin = 0.1f;
+constexpr float size_tolerance = 0.01f;
 constexpr float island_margin = 0.06f;
 constexpr float edge_margin = 0.05f;
 /// What of its own tower the card must leave in sight, in world units.
@@ -97,13 +98,15 @@ void InGame_Toy_Button_Driver::SetParent(Toy* p) {
     for (const Ref<Toy_Button>& button : page().buttons) button->toy_parent = p;
     Global_Toy_Button_Driver::SetParent(p);
     HideOtherPanels(true);
-    fitPage();
+    fitPage(primary_label ? std::optional<Rect>(cardAtHome(primary_label->object())) : std::nullopt);
+    fitted_card_size_.reset();
     if (primary_label) fitCard(primary_label->object(), *p);
 }
 
-// The page lies along the bottom of the screen. It slides along it, and shrinks as far as a finger allows, to keep
-// clear of the display's controls and to hide as few islands as it can.
-void InGame_Toy_Button_Driver::fitPage() {
+// The page lies along the bottom of the screen, right of the tower's card. It slides along it, and shrinks as far as a
+// finger allows, to keep clear of the display's controls and to hide as few islands as it can. Only when it cannot
+// stay clear of the card's corner as well does it take that, and the card goes elsewhere.
+void InGame_Toy_Button_Driver::fitPage(const std::optional<Rect>& card_home) {
     Object& sheet = *page().panel;
     const auto rest = std::ranges::find(page_rests_, &sheet, &std::pair<const Object*, Vec2>::first);
     const Vec2 home =
@@ -115,7 +118,7 @@ void InGame_Toy_Button_Driver::fitPage() {
     const Rect usable = usableView();
     std::vector<Rect> islands = drawnIslands();
     for (Rect& island : islands) island = grown(island, island_margin);
-    const std::optional<Spot> spot = nearestClearSpot({
+    SpotSearch search{
         .footprint = footprint,
         .wanted = wanted,
         .room =
@@ -126,19 +129,31 @@ void InGame_Toy_Button_Driver::fitPage() {
         .obstacles = controlsAbovePages(),
         .islands = islands,
         .smallest = fingerScale(sheet),
-    });
+    };
+    std::optional<Spot> spot;
+    if (card_home) {
+        search.obstacles.push_back(*card_home);
+        spot = nearestClearSpot(search);
+        search.obstacles.pop_back();
+    }
+    if (!spot) spot = nearestClearSpot(search);
     if (spot) placeAt(sheet, *spot);
 }
 
-// The card starts in the bottom left corner, and goes to the nearest spot that leaves its own tower in sight, covers
-// neither the page nor the display's controls, and hides as few islands as it can.
-void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower) {
+Rect InGame_Toy_Button_Driver::cardAtHome(Object& card) {
     constexpr float home_x = 0.04f;  // Where the card's template puts it.
     Layout layout = card.layout();
     layout.anchor = layout.pivot = {0, 0};
     card.setLayout(layout);
     card.setLocalScale({1, 1, 1});
     card.setLocalPosition(Vec2{home_x, 0});
+    return card.worldRect();
+}
+
+// The card starts in the bottom left corner, and goes to the nearest spot that leaves its own tower in sight, covers
+// neither the page nor the display's controls, and hides as few islands as it can.
+void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower, const std::optional<Rect>& also_clear_of) {
+    cardAtHome(card);
     const Vec2 wanted = card.position2D();
     const Rect footprint = moved(card.worldRect(), -wanted);
     const Rect usable = usableView();
@@ -146,6 +161,7 @@ void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower) {
     std::vector<Rect> obstacles = controlsAbovePages();
     if (page().panel->activeSelf()) obstacles.push_back(grown(page().panel->worldRect(), control_margin));
     obstacles.push_back(Rect::around(tower.position2D(), tower_in_sight));
+    if (also_clear_of) obstacles.push_back(*also_clear_of);
     std::vector<Rect> islands = drawnIslands();
     for (Rect& island : islands) island = grown(island, island_margin);
     const std::optional<Spot> spot = nearestClearSpot({
@@ -159,6 +175,70 @@ void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower) {
         .islands = islands,
     });
     if (spot) placeAt(card, *spot);
+}
+
+// The cards grow with their text a frame after it is written, and are placed again then.
+void InGame_Toy_Button_Driver::lateUpdate() {
+    if (!show || !parent) return;
+    if (primary_label && primary_label->object().activeSelf()) {
+        const Vec2 size = primary_label->object().size();
+        if (!fitted_card_size_ || distance(*fitted_card_size_, size) > size_tolerance) {
+            fitCard(primary_label->object(), *parent);
+            fitted_card_size_ = size;
+        }
+    }
+    if (verbose_label && selected_button && verbose_label->object().activeInHierarchy()) fitSkillCard();
+}
+
+// A skill's card stands on the page above its button, with its tail on the button. It slides along the page's edge,
+// and shrinks, to keep clear of the tower's card and the display's controls and to hide as few islands as it can.
+void InGame_Toy_Button_Driver::fitSkillCard() {
+    const Ref<Object> card = verbose_label->object().find("full_size/card");
+    const Ref<Object> tail = card ? card->find("tail") : nullptr;
+    if (!card || !tail) return;
+    if (!skill_card_rest_) skill_card_rest_ = {card->localPosition().xy(), tail->localPosition().xy()};
+    card->setLocalScale({1, 1, 1});
+    card->setLocalPosition(skill_card_rest_->first);
+    tail->setLocalPosition(skill_card_rest_->second);
+    const Vec2 wanted = card->position2D();
+    const Rect footprint = moved(card->worldRect(), -wanted);
+    const float button_x = selected_button->object().position2D().x;
+    const float tail_room = tail->worldRect().size().x;
+    const Rect usable = usableView();
+
+    std::vector<Rect> obstacles = controlsAbovePages();
+    if (primary_label && primary_label->object().activeSelf()) {
+        obstacles.push_back(grown(primary_label->object().worldRect(), control_margin));
+    }
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, island_margin);
+    SpotSearch search{
+        .footprint = footprint,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                // The tail keeps within the card's bottom edge.
+                const float low =
+                    std::max(usable.min.x - footprint.min.x * scale, button_x - footprint.max.x * scale + tail_room);
+                const float high =
+                    std::min(usable.max.x - footprint.max.x * scale, button_x - footprint.min.x * scale - tail_room);
+                return Rect{{low, wanted.y}, {std::max(low, high), wanted.y}};
+            },
+        .obstacles = obstacles,
+        .islands = islands,
+    };
+    std::optional<Spot> spot = nearestClearSpot(search);
+    bool moves_the_tower_card = false;
+    if (!spot) {
+        // The card that the player has just asked for goes first, and the tower's card makes way.
+        search.obstacles = controlsAbovePages();
+        spot = nearestClearSpot(search);
+        moves_the_tower_card = primary_label && primary_label->object().activeSelf();
+    }
+    if (!spot) return;
+    placeAt(*card, *spot);
+    tail->setPosition(Vec2{button_x, tail->position2D().y});
+    if (moves_the_tower_card) fitCard(primary_label->object(), *parent, grown(card->worldRect(), control_margin));
 }
 
 void InGame_Toy_Button_Driver::DisableMe() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,10 +55,16 @@ private:
     void setPrimaryLabel();
     void setXpLabels(MyLabel& label, bool ammo);
     static void HideOtherPanels(bool hide);
-    void fitPage();
-    void fitCard(Object& card, const Toy& tower);
+    void lateUpdate() override;
+    /// Puts the tower's card in its corner at full size, and answers what it takes there.
+    static Rect cardAtHome(Object& card);
+    void fitPage(const std::optional<Rect>& card_home);
+    void fitCard(Object& card, const Toy& tower, const std::optional<Rect>& also_clear_of = std::nullopt);
+    void fitSkillCard();
 
     std::vector<std::pair<const Object*, Vec2>> page_rests_;  ///< Where each page lies at full size.
+    std::optional<Vec2> fitted_card_size_;
+    std::optional<std::pair<Vec2, Vec2>> skill_card_rest_;  ///< Where the skill's card and its tail lie at rest.
 
     DESCRIBE_FIELDS(InGame_Toy_Button_Driver, (Global_Toy_Button_Driver), primary_label, upgrade_cost_label, sell_panel,
                     xp_bar, ammo_bar, sell_cost_label, state_hints)
