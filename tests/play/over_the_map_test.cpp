@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <set>
 
 #include "content/events/game_action.h"
 #include "controls/build/island_floating_button_driver.h"
@@ -11,6 +12,7 @@
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "screens/eagle_eyes.h"
+#include "screens/layout/clear_spot.h"
 #include "screens/layout/generic_panel.h"
 #include "screens/overlays/callout.h"
 #include "screens/selection/monitor.h"
@@ -131,28 +133,48 @@ TEST_P(OverTheMap, TheBuildCardHidesNoIslandTowerOrControl) {
     }
 }
 
-// Where its items at full size would hide a neighbour, the ring shrinks as far as a finger still hits them.
+// Where its items at full size would hide a neighbour, the ring shrinks, never below a finger's size nor so far that
+// its items hide its own island, and it never hides more than at full size. On the crowded last level that leaves
+// fewer islands hidden, where the screen's shape lets the buttons shrink at all.
 TEST_P(OverTheMap, TheBuildRingShrinksRatherThanHideANeighbour) {
-    constexpr float finger = 0.07f;  // Of the screen's height.
+    constexpr float finger = 0.07f;         // Of the screen's height.
+    constexpr float beside_island = 0.35f;  // How far off its island's middle a ring may stand, in world units.
     for (const int level : {0, Central::last_level}) {
         enter(level);
+        int hidden_in_all = 0;
+        int hidden_at_full_size = 0;
+        float largest_share = 0;
         onEveryFreeIsland([&](Island_Button& island, const std::string& name) {
             SCOPED_TRACE(fmt::format("level {} {}", level, name));
-            std::vector<std::string> hidden;
-            float smallest = 1e6f;
+            const Object& ring = find("build_menu/mirror/ring");
+            const float scale = ring.localScale().x;
+            const Vec2 middle = ring.position2D();
+            const Rect core = Rect::around(island.pictureRect().centre(), island.pictureRect().size() * 0.6f);
+            std::set<std::string> hidden;
+            std::set<std::string> at_full_size;
             for (const Ref<PanelObject>& item : EagleEyes::Instance->floating_tower_scroll_driver->my_panel->list) {
                 if (!item->object().activeSelf()) continue;
                 const Rect box = item->object().shownRect();
-                for (const std::string& other : hiddenBy(box, &island))
-                    hidden.push_back(item->object().name + " " + other);
-                smallest = std::min(smallest, std::min(box.size().x, box.size().y));
+                const float share = std::min(box.size().x, box.size().y) / Camera::view().size().y;
                 EXPECT_TRUE(within(Camera::view(), box)) << item->object().name;
+                EXPECT_GE(share, finger);
+                largest_share = std::max(largest_share, share / scale);
+                // Unless the screen's edge pushed it off its island.
+                if (distance(middle, island.position2D()) < beside_island) {
+                    EXPECT_FALSE(box.overlaps(core)) << item->object().name;
+                }
+                const Rect full{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
+                for (const std::string& other : hiddenBy(box, &island)) hidden.insert(other);
+                for (const std::string& other : hiddenBy(full, &island)) at_full_size.insert(other);
             }
-            // Shrunk as far as it goes, a button is at most a tenth above a finger's size.
-            const bool at_smallest = smallest / Camera::view().size().y < finger * 1.1f;
-            EXPECT_TRUE(at_smallest || hidden.empty()) << testing::PrintToString(hidden);
-            EXPECT_GE(smallest / Camera::view().size().y, finger);
+            EXPECT_LE(hidden.size(), at_full_size.size());
+            hidden_in_all += static_cast<int>(hidden.size());
+            hidden_at_full_size += static_cast<int>(at_full_size.size());
         });
+        const bool can_shrink = largest_share > finger * 1.1f;
+        if (level == Central::last_level && can_shrink) {
+            EXPECT_LT(hidden_in_all, hidden_at_full_size);
+        }
     }
 }
 

@@ -43,6 +43,10 @@ constexpr float top_margin = 1.1f;
 constexpr float edge_margin = 0.1f;
 constexpr float control_margin = 0.1f;
 constexpr float item_margin = 0.06f;
+/// The share of its island's picture, a round one, that the ring's square items leave in sight.
+constexpr float own_island_core = 0.6f;
+/// The tower's picture has room around it, which the ring's items may cover.
+constexpr float own_tower_inset = 0.12f;
 /// How far the ring may stand off its island's middle, at full size, in world units.
 constexpr float ring_slack = 0.3f;
 /// A card that moves less than this with the map stays where it is.
@@ -169,10 +173,24 @@ void Island_Floating_Button_Driver::fitRing() {
         .islands = drawnIslands(selected_island.get()),
         .smallest = item_size > 0 ? fingerScale(item_size) : 1,
     };
+    // Its own island, and the tower shown on it, stay in sight in its middle.
+    const Rect own = selected_island->pictureRect();
+    search.obstacles.push_back(Rect::around(own.centre(), own.size() * own_island_core));
+    if (selected_button && selected_island_image->object().activeSelf()) {
+        search.obstacles.push_back(grown(selected_island_image->object().worldRect(), -own_tower_inset));
+    }
     std::optional<Spot> spot = nearestClearSpot(search);
-    // When no size leaves every neighbour in sight, the smallest hides the least of them.
+    // When no size leaves every neighbour in sight, the smallest hides the least of them, unless it hides more.
     if (spot && spot->hidden > 0) {
         search.largest = search.smallest;
+        const std::optional<Spot> smallest = nearestClearSpot(search);
+        if (smallest && smallest->hidden <= spot->hidden) spot = smallest;
+    }
+    if (!spot) {
+        // Too near the screen's edge to take in its island: as large as it goes, and pushed into the screen.
+        search.obstacles.clear();
+        search.largest = 1;
+        search.smallest = 1;
         spot = nearestClearSpot(search);
     }
     if (!spot) return;

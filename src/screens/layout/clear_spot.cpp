@@ -66,9 +66,12 @@ std::optional<Spot> nearestClearSpot(const SpotSearch& search) {
                                        [&](const Rect& part) { return at(part, place, scale).overlaps(island); });
         }));
     };
-    const auto isFree = [&search](const Rect& taken) {
-        return std::ranges::none_of(search.obstacles,
-                                    [&taken](const Rect& obstacle) { return obstacle.overlaps(taken); });
+    const auto isFree = [&](const Rect& taken, Vec2 place, float scale) {
+        return std::ranges::none_of(search.obstacles, [&](const Rect& obstacle) {
+            if (search.parts.empty()) return obstacle.overlaps(taken);
+            return std::ranges::any_of(search.parts,
+                                       [&](const Rect& part) { return at(part, place, scale).overlaps(obstacle); });
+        });
     };
     std::optional<Spot> found;
     float best = std::numeric_limits<float>::max();
@@ -81,7 +84,7 @@ std::optional<Spot> nearestClearSpot(const SpotSearch& search) {
                 const int hides = hidesAt(place, scale);
                 const float away = distance(nearestIn(taken, search.wanted), search.wanted) +
                                    distance(place, search.wanted) / 2 + detour_per_island * static_cast<float>(hides);
-                if (away >= best || !isFree(taken)) continue;
+                if (away >= best || !isFree(taken, place, scale)) continue;
                 best = away;
                 found = Spot{place, scale, hides};
             }

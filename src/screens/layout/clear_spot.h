@@ -20,7 +20,8 @@ struct SpotSearch {
     static constexpr float smallest_scale = 0.5f;
 
     Rect footprint;  ///< What it takes at full size, around the point that is placed.
-    /// The pieces that it is made of, when it has gaps that may show an island, such as a ring of buttons.
+    /// The pieces that it is made of, when it has gaps that may show what lies below, such as a ring of buttons; what
+    /// it hides or covers is then what they do.
     std::vector<Rect> parts;
     Vec2 wanted;  ///< Where it belongs.
     /// Where the point may go at each size: anywhere in the rectangle, or at its one point when it has no size.
