@@ -3,6 +3,7 @@
 #include "content/catalogues/tower_store.h"
 #include "controls/build/mobile_toy_button.h"
 #include "controls/build/tower_summary.h"
+#include "controls/items/toy_scroll_driver.h"
 #include "controls/spy_glass.h"
 #include "controls/widget_parts.h"
 #include "flow/central.h"
@@ -11,11 +12,13 @@
 #include "flow/sun.h"
 #include "flow/util/get.h"
 #include "platform/core/log.h"
+#include "platform/drawing/camera.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
 #include "screens/labels/my_label.h"
+#include "screens/layout/clear_spot.h"
 #include "screens/layout/generic_panel.h"
 #include "screens/selection/monitor.h"
 #include "stats/unit_stats.h"
@@ -33,6 +36,47 @@ float ringRadius(int buttons) {
     if (buttons <= 6) return 1.2f;
     if (buttons == 7) return 1.35f;
     return buttons == 8 ? 1.5f : 1.6f;
+}
+
+/// Room left for the in-level display's top row, in canvas units, and from the screen's edges, in world units.
+constexpr float top_margin = 1.1f;
+constexpr float edge_margin = 0.1f;
+constexpr float control_margin = 0.1f;
+constexpr float item_margin = 0.06f;
+/// The share of its island's picture, a round one, that the ring's square items leave in sight.
+constexpr float own_island_core = 0.6f;
+/// The tower's picture has room around it, which the ring's items may cover.
+constexpr float own_tower_inset = 0.12f;
+/// How far the ring may stand off its island's middle, at full size, in world units.
+constexpr float ring_slack = 0.3f;
+/// A card that moves less than this with the map stays where it is.
+constexpr float tolerated_drift = 0.05f;
+
+float pushInside(float low, float high, float lowest, float highest) {
+    return low < lowest ? lowest - low : std::min(highest - high, 0.0f);
+}
+
+Rect moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+/// Where the potion column ends on the right, when it lies beside `bounds`.
+float potionsEdge(const Rect& bounds) {
+    constexpr float far_left = -1e6f;
+    const EagleEyes* screen = EagleEyes::Instance;
+    if (!screen || !screen->wish_scroll_driver) return far_left;
+    const Object& column = screen->wish_scroll_driver->object();
+    if (!column.activeInHierarchy()) return far_left;
+    const Rect potions = column.shownRect();
+    const bool beside = potions.min.y < bounds.max.y && potions.max.y > bounds.min.y;
+    return beside ? potions.max.x : far_left;
+}
+
+/// The view less its edges and the display's top row.
+Rect usableView() {
+    const Rect view = Camera::view();
+    const float unit = view.size().x / Canvas::width;
+    return {view.min + Vec2{edge_margin, edge_margin}, view.max - Vec2{edge_margin, edge_margin + top_margin * unit}};
 }
 
 bool fitsOn(const Island_Button& island, const unitStats& kind) {
@@ -70,6 +114,137 @@ void Island_Floating_Button_Driver::lateUpdate() {
     }
     Canvas::followCamera();
     object().setPosition(selected_island->position2D());
+    fitRing();
+    if (description->activeSelf()) fitCard();
+}
+
+// The ring stays around its island, pushed in from the screen's edges and the potions beside it. Where its items would
+// hide a neighbouring island it shrinks, as the cards do, but never below what a finger still hits.
+void Island_Floating_Button_Driver::fitRing() {
+    Object& ring = my_panel->object();
+    if (!ring.activeSelf()) return;
+    const float unit = std::abs(ring.parent()->worldScale().x);
+    Rect footprint{};
+    std::vector<Rect> parts;
+    float item_size = 0;
+    bool any = false;
+    for (const Ref<PanelObject>& item : my_panel->list) {
+        if (!item || !item->object().activeSelf()) continue;
+        const Object& button = item->object();
+        const Vec2 middle = Vec2{-button.localPosition().x, button.localPosition().y} * unit;
+        // Measured at rest, since the items pop open.
+        Rect taken = Rect::around(middle, button.size() * unit);
+        if (const Ref<Object> price = button.find("price"); price && price->activeSelf()) {
+            taken = united(taken, Rect::around(middle + price->localPosition().xy() * unit, price->size() * unit));
+        }
+        footprint = any ? united(footprint, taken) : taken;
+        parts.push_back(taken);
+        item_size = std::max(item_size, std::min(button.size().x, button.size().y) * unit);
+        any = true;
+    }
+    if (!any) return;
+
+    const Vec2 island = selected_island->position2D();
+    const Rect usable = usableView();
+    // It may stand a little off the island's middle to leave a neighbour in sight, never so far that the island leaves
+    // the ring's middle.
+    const auto room = [&](float scale) {
+        const Rect bounds{island + footprint.min * scale, island + footprint.max * scale};
+        const float rise = pushInside(bounds.min.y, bounds.max.y, usable.min.y, usable.max.y);
+        const float left = std::max(usable.min.x, potionsEdge(moved(bounds, {0, rise})) + edge_margin);
+        const Vec2 place = island + Vec2{pushInside(bounds.min.x, bounds.max.x, left, usable.max.x), rise};
+        const Rect allowed{{left - footprint.min.x * scale, usable.min.y - footprint.min.y * scale},
+                           {usable.max.x - footprint.max.x * scale, usable.max.y - footprint.max.y * scale}};
+        const auto within = [](float middle, float slack, float low, float high, float& from, float& to) {
+            from = std::max(middle - slack, low);
+            to = std::min(middle + slack, high);
+            if (from > to) from = to = middle;
+        };
+        Rect spots;
+        within(place.x, ring_slack * scale, allowed.min.x, allowed.max.x, spots.min.x, spots.max.x);
+        within(place.y, ring_slack * scale, allowed.min.y, allowed.max.y, spots.min.y, spots.max.y);
+        return spots;
+    };
+    SpotSearch search{
+        .footprint = footprint,
+        .parts = parts,
+        .wanted = island,
+        .room = room,
+        .islands = drawnIslands(selected_island.get()),
+        .smallest = item_size > 0 ? fingerScale(item_size) : 1,
+    };
+    // Its own island, and the tower shown on it, stay in sight in its middle.
+    const Rect own = selected_island->pictureRect();
+    search.obstacles.push_back(Rect::around(own.centre(), own.size() * own_island_core));
+    if (selected_button && selected_island_image->object().activeSelf()) {
+        search.obstacles.push_back(grown(selected_island_image->object().worldRect(), -own_tower_inset));
+    }
+    std::optional<Spot> spot = nearestClearSpot(search);
+    // When no size leaves every neighbour in sight, the smallest hides the least of them, unless it hides more.
+    if (spot && spot->hidden > 0) {
+        search.largest = search.smallest;
+        const std::optional<Spot> smallest = nearestClearSpot(search);
+        if (smallest && smallest->hidden <= spot->hidden) spot = smallest;
+    }
+    if (!spot) {
+        // Too near the screen's edge to take in its island: as large as it goes, and pushed into the screen.
+        search.obstacles.clear();
+        search.largest = 1;
+        search.smallest = 1;
+        spot = nearestClearSpot(search);
+    }
+    if (!spot) return;
+    ring.setPosition(spot->place);
+    ring.setLocalScale({spot->scale, spot->scale, 1});
+}
+
+// The card stands beside the ring, or else at the nearest spot that hides no island and covers neither the ring nor the
+// display's controls.
+void Island_Floating_Button_Driver::fitCard() {
+    Object& card = *description_bg;
+    card.setLocalPosition(Vec2{});
+    card.setLocalScale({1, 1, 1});
+    placeDescription();
+    const Vec2 wanted = card.position2D();
+    const Rect shown = card.worldRect();
+    const Rect footprint = moved(shown, -wanted);
+    const Vec2 from_view = wanted - Camera::view().min;
+
+    std::vector<Rect> obstacles = displayControls(control_margin);
+    for (const Ref<PanelObject>& item : my_panel->list) {
+        if (item && item->object().activeSelf()) obstacles.push_back(grown(item->object().shownRect(), item_margin));
+    }
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, item_margin);
+
+    const bool settled = card_placed_for_ && distance(card_placed_for_->first, from_view) < tolerated_drift &&
+                         distance(card_placed_for_->second, footprint.size()) < tolerated_drift;
+    if (settled) {
+        const Rect now = moved({footprint.min * card_scale_, footprint.max * card_scale_}, card_spot_);
+        const bool free = std::ranges::none_of(obstacles, [&now](const Rect& other) { return other.overlaps(now); });
+        if (free && countOverlaps(now, islands) == 0) {
+            card.setPosition(card_spot_);
+            card.setLocalScale({card_scale_, card_scale_, 1});
+            return;
+        }
+    }
+    card_placed_for_ = {from_view, footprint.size()};
+
+    const Rect usable = usableView();
+    const std::optional<Spot> spot = nearestClearSpot({
+        .footprint = footprint,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                return Rect{usable.min - footprint.min * scale, usable.max - footprint.max * scale};
+            },
+        .obstacles = obstacles,
+        .islands = islands,
+    });
+    card_spot_ = spot ? spot->place : wanted;
+    card_scale_ = spot ? spot->scale : 1;
+    card.setPosition(card_spot_);
+    card.setLocalScale({card_scale_, card_scale_, 1});
 }
 
 void Island_Floating_Button_Driver::UpdatePanel(Island_Button* button) {

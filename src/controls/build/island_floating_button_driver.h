@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "flow/time_name.h"
 #include "platform/scene/component.h"
 #include "stats/rune_type.h"
@@ -51,7 +54,13 @@ private:
     /// Shows the towers that fit the island, and answers how many there are.
     int offerTowers();
     void placeDescription();
+    void fitRing();
+    void fitCard();
     void hidePreview();
+
+    std::optional<std::pair<Vec2, Vec2>> card_placed_for_;  ///< Where the card was wanted in the view, and its size.
+    Vec2 card_spot_;
+    float card_scale_ = 1;
 
     DESCRIBE_FIELDS(Island_Floating_Button_Driver, (), my_panel, selected_button_image, selected_island_image,
                     description, description_bg, description_text, description_group, selected_tower_button)

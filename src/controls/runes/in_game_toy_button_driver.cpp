@@ -6,10 +6,13 @@
 #include "flow/peripheral.h"
 #include "flow/sun.h"
 #include "platform/core/strings.h"
+#include "platform/drawing/camera.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/image.h"
 #include "screens/eagle_eyes.h"
 #include "screens/labels/my_label.h"
 #include "screens/labels/my_text.h"
+#include "screens/layout/clear_spot.h"
 #include "screens/texts/figure_table.h"
 #include "screens/texts/script_localization.h"
 #include "stats/runes/rune.h"
@@ -34,28 +37,31 @@ std::string toUpper(const std::string& text) {
     return encodeUtf8(letters);
 }
 
-/// The card lies in the bottom left corner, and moves up under the counters when it would hide its own tower. Up there
-/// it keeps right of the potions' button and column, which stay in the top left corner.
-void keepClearOf(Object& card, const Toy& tower) {
-    constexpr float tower_radius = 0.7f;
-    constexpr float counters_height = 1.15f;
-    constexpr float home_x = 0.04f;  // Where the card's template puts it.
-    constexpr float gap = 0.12f;
+constexpr float control_margin = 0.1f;
+constexpr float size_tolerance = 0.01f;
+constexpr float island_margin = 0.06f;
+constexpr float edge_margin = 0.05f;
+/// What of its own tower the card must leave in sight, in world units.
+constexpr Vec2 tower_in_sight{1, 1};
 
-    card.setLocalPosition(Vec2{home_x, card.localPosition().y});
-    const Vec2 place = tower.position2D();
-    const bool raised = place.x - tower_radius < card.worldRect().max.x && place.y < card.parent()->position().y;
-    Layout layout = card.layout();
-    layout.anchor.y = layout.pivot.y = raised ? 1 : 0;
-    card.setLayout(layout);
-    float x = home_x;
-    const Ref<EagleEyes> screen = EagleEyes::Instance;
-    const Ref<Object> potions = screen && screen->wish_scroll_driver ? screen->wish_scroll_driver->my_button : nullptr;
-    if (raised && potions) {
-        const float scale = card.parent()->worldScale().x;
-        x += std::max(0.0f, potions->worldRect().max.x - card.worldRect().min.x) / scale + gap;
-    }
-    card.setLocalPosition(Vec2{x, raised ? -counters_height : 0});
+Rect moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+Rect usableView() {
+    const Rect view = Camera::view();
+    return {view.min + Vec2{edge_margin, edge_margin}, view.max - Vec2{edge_margin, edge_margin}};
+}
+
+/// The tray lies under the page and the card, which hold the game still while they show.
+std::vector<Rect> controlsAbovePages() {
+    const Ref<Object> tray = Scene::find("tower_buttons");
+    return displayControls(control_margin, {tray.get()});
+}
+
+void placeAt(Object& part, const Spot& spot) {
+    part.setPosition(spot.place);
+    part.setLocalScale({spot.scale, spot.scale, 1});
 }
 
 void writeExtraText(MyLabel& label, LabelName name, const std::string& text) {
@@ -91,8 +97,148 @@ void InGame_Toy_Button_Driver::SetParent(Toy* p) {
     parent = p;
     for (const Ref<Toy_Button>& button : page().buttons) button->toy_parent = p;
     Global_Toy_Button_Driver::SetParent(p);
-    if (primary_label) keepClearOf(primary_label->object(), *p);
     HideOtherPanels(true);
+    fitPage(primary_label ? std::optional<Rect>(cardAtHome(primary_label->object())) : std::nullopt);
+    fitted_card_size_.reset();
+    if (primary_label) fitCard(primary_label->object(), *p);
+}
+
+// The page lies along the bottom of the screen, right of the tower's card. It slides along it, and shrinks as far as a
+// finger allows, to keep clear of the display's controls and to hide as few islands as it can. Only when it cannot
+// stay clear of the card's corner as well does it take that, and the card goes elsewhere.
+void InGame_Toy_Button_Driver::fitPage(const std::optional<Rect>& card_home) {
+    Object& sheet = *page().panel;
+    const auto rest = std::ranges::find(page_rests_, &sheet, &std::pair<const Object*, Vec2>::first);
+    const Vec2 home =
+        rest == page_rests_.end() ? page_rests_.emplace_back(&sheet, sheet.localPosition().xy()).second : rest->second;
+    sheet.setLocalScale({1, 1, 1});
+    sheet.setLocalPosition(home);
+    const Vec2 wanted = sheet.position2D();
+    const Rect footprint = moved(sheet.worldRect(), -wanted);
+    const Rect usable = usableView();
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, island_margin);
+    SpotSearch search{
+        .footprint = footprint,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                return Rect{{usable.min.x - footprint.min.x * scale, wanted.y},
+                            {usable.max.x - footprint.max.x * scale, wanted.y}};
+            },
+        .obstacles = controlsAbovePages(),
+        .islands = islands,
+        .smallest = fingerScale(sheet),
+    };
+    std::optional<Spot> spot;
+    if (card_home) {
+        search.obstacles.push_back(*card_home);
+        spot = nearestClearSpot(search);
+        search.obstacles.pop_back();
+    }
+    if (!spot) spot = nearestClearSpot(search);
+    if (spot) placeAt(sheet, *spot);
+}
+
+Rect InGame_Toy_Button_Driver::cardAtHome(Object& card) {
+    constexpr float home_x = 0.04f;  // Where the card's template puts it.
+    Layout layout = card.layout();
+    layout.anchor = layout.pivot = {0, 0};
+    card.setLayout(layout);
+    card.setLocalScale({1, 1, 1});
+    card.setLocalPosition(Vec2{home_x, 0});
+    return card.worldRect();
+}
+
+// The card starts in the bottom left corner, and goes to the nearest spot that leaves its own tower in sight, covers
+// neither the page nor the display's controls, and hides as few islands as it can.
+void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower, const std::optional<Rect>& also_clear_of) {
+    cardAtHome(card);
+    const Vec2 wanted = card.position2D();
+    const Rect footprint = moved(card.worldRect(), -wanted);
+    const Rect usable = usableView();
+
+    std::vector<Rect> obstacles = controlsAbovePages();
+    if (page().panel->activeSelf()) obstacles.push_back(grown(page().panel->worldRect(), control_margin));
+    obstacles.push_back(Rect::around(tower.position2D(), tower_in_sight));
+    if (also_clear_of) obstacles.push_back(*also_clear_of);
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, island_margin);
+    const std::optional<Spot> spot = nearestClearSpot({
+        .footprint = footprint,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                return Rect{usable.min - footprint.min * scale, usable.max - footprint.max * scale};
+            },
+        .obstacles = obstacles,
+        .islands = islands,
+    });
+    if (spot) placeAt(card, *spot);
+}
+
+// The cards grow with their text a frame after it is written, and are placed again then.
+void InGame_Toy_Button_Driver::lateUpdate() {
+    if (!show || !parent) return;
+    if (primary_label && primary_label->object().activeSelf()) {
+        const Vec2 size = primary_label->object().size();
+        if (!fitted_card_size_ || distance(*fitted_card_size_, size) > size_tolerance) {
+            fitCard(primary_label->object(), *parent);
+            fitted_card_size_ = size;
+        }
+    }
+    if (verbose_label && selected_button && verbose_label->object().activeInHierarchy()) fitSkillCard();
+}
+
+// A skill's card stands on the page above its button, with its tail on the button. It slides along the page's edge,
+// and shrinks, to keep clear of the tower's card and the display's controls and to hide as few islands as it can.
+void InGame_Toy_Button_Driver::fitSkillCard() {
+    const Ref<Object> card = verbose_label->object().find("full_size/card");
+    const Ref<Object> tail = card ? card->find("tail") : nullptr;
+    if (!card || !tail) return;
+    if (!skill_card_rest_) skill_card_rest_ = {card->localPosition().xy(), tail->localPosition().xy()};
+    card->setLocalScale({1, 1, 1});
+    card->setLocalPosition(skill_card_rest_->first);
+    tail->setLocalPosition(skill_card_rest_->second);
+    const Vec2 wanted = card->position2D();
+    const Rect footprint = moved(card->worldRect(), -wanted);
+    const float button_x = selected_button->object().position2D().x;
+    const float tail_room = tail->worldRect().size().x;
+    const Rect usable = usableView();
+
+    std::vector<Rect> obstacles = controlsAbovePages();
+    if (primary_label && primary_label->object().activeSelf()) {
+        obstacles.push_back(grown(primary_label->object().worldRect(), control_margin));
+    }
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, island_margin);
+    SpotSearch search{
+        .footprint = footprint,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                // The tail keeps within the card's bottom edge.
+                const float low =
+                    std::max(usable.min.x - footprint.min.x * scale, button_x - footprint.max.x * scale + tail_room);
+                const float high =
+                    std::min(usable.max.x - footprint.max.x * scale, button_x - footprint.min.x * scale - tail_room);
+                return Rect{{low, wanted.y}, {std::max(low, high), wanted.y}};
+            },
+        .obstacles = obstacles,
+        .islands = islands,
+    };
+    std::optional<Spot> spot = nearestClearSpot(search);
+    bool moves_the_tower_card = false;
+    if (!spot) {
+        // The card that the player has just asked for goes first, and the tower's card makes way.
+        search.obstacles = controlsAbovePages();
+        spot = nearestClearSpot(search);
+        moves_the_tower_card = primary_label && primary_label->object().activeSelf();
+    }
+    if (!spot) return;
+    placeAt(*card, *spot);
+    tail->setPosition(Vec2{button_x, tail->position2D().y});
+    if (moves_the_tower_card) fitCard(primary_label->object(), *parent, grown(card->worldRect(), control_margin));
 }
 
 void InGame_Toy_Button_Driver::DisableMe() {

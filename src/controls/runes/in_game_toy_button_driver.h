@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "controls/runes/global_toy_button_driver.h"
 #include "flow/time_name.h"
 #include "stats/state_type.h"
@@ -52,10 +56,20 @@ private:
     void setXpLabels(MyLabel& label, bool ammo);
     static void HideOtherPanels(bool hide);
     void showSellQuestion(bool shown);
+    void lateUpdate() override;
+    /// Puts the tower's card in its corner at full size, and answers what it takes there.
+    static Rect cardAtHome(Object& card);
+    void fitPage(const std::optional<Rect>& card_home);
+    void fitCard(Object& card, const Toy& tower, const std::optional<Rect>& also_clear_of = std::nullopt);
+    void fitSkillCard();
 
     // The page holds the pause by itself, so these two hold it only where the game ran under the open page.
     PauseHold question_pause_;
     PauseHold info_pause_;
+
+    std::vector<std::pair<const Object*, Vec2>> page_rests_;  ///< Where each page lies at full size.
+    std::optional<Vec2> fitted_card_size_;
+    std::optional<std::pair<Vec2, Vec2>> skill_card_rest_;  ///< Where the skill's card and its tail lie at rest.
 
     DESCRIBE_FIELDS(InGame_Toy_Button_Driver, (Global_Toy_Button_Driver), primary_label, upgrade_cost_label, sell_panel,
                     xp_bar, ammo_bar, sell_cost_label, state_hints)

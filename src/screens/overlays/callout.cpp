@@ -7,11 +7,14 @@
 
 #include "controls/buttons/my_button.h"
 #include "flow/central.h"
+#include "platform/core/numbers.h"
 #include "platform/core/time.h"
+#include "platform/drawing/camera.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/canvas.h"
 #include "screens/eagle_eyes.h"
+#include "screens/layout/clear_spot.h"
 #include "screens/selection/monitor.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
@@ -21,16 +24,16 @@ namespace ombrevale {
 namespace {
 
 constexpr float ring_margin = 0.16f;
+/// The ring's line lies at 60 of the picture's 70 from its middle.
+constexpr float ring_line = 60.0f / 70;
+/// Between the ring's line and what it takes in.
+constexpr float oval_margin = 0.03f;
 constexpr float arrow_room = 0.95f;
 constexpr float obstacle_margin = 0.12f;
 constexpr float search_step = 0.15f;
 /// A pulsing button must not make the card tremble.
 constexpr float tolerated_drift = 0.3f;
-/// How much further off the card will stand to leave one more island in view: any distance on the screen.
-constexpr float detour_per_island = 1000;
 constexpr float island_margin = 0.06f;
-/// The sizes a card may take, largest first: a smaller one fits between the islands of a crowded map.
-constexpr std::array card_scales{1.0f, 0.85f, 0.72f, 0.6f, 0.5f};
 constexpr float bob_height = 0.09f;
 constexpr float bob_speed = 6;
 
@@ -39,15 +42,6 @@ constexpr float bob_speed = 6;
 constexpr Vec2 low_margins{1.4f, 1.45f};
 constexpr Vec2 high_margins{1.3f, 1.3f};
 constexpr Vec2 in_level_margins{0.15f, 0.15f};
-
-Rect grown(const Rect& rect, float by) {
-    return {rect.min - Vec2{by, by}, rect.max + Vec2{by, by}};
-}
-
-Rect united(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
 
 Vec2 nearestIn(const Rect& rect, Vec2 point) {
     return {std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
@@ -132,16 +126,16 @@ std::vector<Rect> Callout::rectsToKeepClear() const {
 }
 
 void Callout::addRectsOf(const Object& other, std::vector<Rect>& rects) const {
-    const Rect own = rectOf(other);
-    const bool covered = !rects.empty() && rects.back().contains(own.min) && rects.back().contains(own.max);
-    if (own.size().x > 0 && !covered) rects.push_back(grown(own, obstacle_margin));
-    for (const Object* child : other.childList()) {
-        if (child->activeSelf()) addRectsOf(*child, rects);
-    }
+    std::vector<Rect> world;
+    addShownRects(other, world, 0);
+    for (const Rect& each : world) rects.push_back(grown(localOf(each), obstacle_margin));
 }
 
 Rect Callout::rectOf(const Object& other) const {
-    const Rect world = other.worldRect();
+    return localOf(other.worldRect());
+}
+
+Rect Callout::localOf(const Rect& world) const {
     return {object().pose().toLocal(world.min), object().pose().toLocal(world.max)};
 }
 
@@ -149,12 +143,16 @@ Rect Callout::rectOf(const Object& other) const {
 // edge leaves the ring little room there, so the ring keeps to the screen.
 Rect Callout::ringAround(const Object& pointed_at) const {
     Rect rect = rectOf(pointed_at);
+    // The layer of the cards may be drawn a little smaller than the screen, whose edge is what the ring must keep to.
+    const Rect screen = localOf(Camera::view());
     for (const Object* child : pointed_at.childList()) {
         if (child->name != "price" || !child->activeSelf()) continue;
-        rect = united(rect, rectOf(*child));
+        if (radius <= 0) {
+            if (const std::optional<Rect> oval = ovalAround(rect, rectOf(*child), screen)) return *oval;
+        }
+        rect = united(rect, rectOf(*child));  // Else it passes under the price at least.
     }
     const Rect ring = radius > 0 ? Rect::around(rect.centre(), Vec2{radius, radius} * 2) : grown(rect, ring_margin);
-    const Rect screen = object().localRect();
     const auto into = [](float low, float high, float lowest, float highest) {
         return std::max(lowest - low, 0.0f) + std::min(highest - high, 0.0f);
     };
@@ -163,21 +161,68 @@ Rect Callout::ringAround(const Object& pointed_at) const {
     return {ring.min + shift, ring.max + shift};
 }
 
+// The controls with a price are round, and the tag is a pill. The ring's line passes outside both, and its picture
+// stays on the screen: near the screen's edge, where a circle around both would not fit, it becomes a slight oval, a
+// little wider than high. The smallest such ring is found once for each place of the control.
+std::optional<Rect> Callout::ovalAround(const Rect& control, const Rect& price, const Rect& screen) const {
+    if (oval_for_ && oval_for_->control.min == control.min && oval_for_->control.max == control.max &&
+        oval_for_->price.min == price.min && oval_for_->price.max == price.max) {
+        return oval_for_->ring;
+    }
+    constexpr int points_per_round = 24;
+    constexpr float search_step = 0.02f;
+    std::vector<Vec2> outline;
+    const float face = std::min(control.size().x, control.size().y) / 2;
+    const float end = price.size().y / 2;
+    const Vec2 ends{std::max(price.size().x / 2 - end, 0.0f), 0};
+    for (int point = 0; point < points_per_round; ++point) {
+        const float angle = 2 * pi * static_cast<float>(point) / points_per_round;
+        const Vec2 around{std::cos(angle), std::sin(angle)};
+        outline.push_back(control.centre() + around * face);
+        outline.push_back(price.centre() - ends + around * end);
+        outline.push_back(price.centre() + ends + around * end);
+    }
+    const Rect both = united(control, price);
+    std::optional<Rect> best;
+    float best_size = std::numeric_limits<float>::max();
+    const float tallest = both.size().y * 1.5f;
+    for (float centre_y = both.min.y; centre_y <= both.max.y; centre_y += search_step) {
+        for (float high = both.size().y / 2; high <= tallest; high += search_step) {
+            const float inner = high - oval_margin;
+            // Beside the screen's side the ring stands a little off the control's middle, and widens for it.
+            float middle_x = both.centre().x;
+            std::optional<Rect> ring;
+            for (int tries = 0; tries < 4 && !ring; ++tries) {
+                float wide = 0;
+                bool encloses = true;
+                for (const Vec2 point : outline) {
+                    const float up = (point.y - centre_y) / inner;
+                    if (std::abs(up) >= 1) {
+                        encloses = false;
+                        break;
+                    }
+                    wide = std::max(wide, std::abs(point.x - middle_x) / std::sqrt(1 - up * up));
+                }
+                if (!encloses) break;
+                const Rect tried = Rect::around({middle_x, centre_y}, Vec2{wide + oval_margin, high} / ring_line * 2);
+                if (screen.contains(tried.min) && screen.contains(tried.max)) ring = tried;
+                middle_x += std::max(screen.min.x - tried.min.x, 0.0f) + std::min(screen.max.x - tried.max.x, 0.0f);
+            }
+            if (!ring) continue;
+            const float size = ring->size().x + ring->size().y;
+            if (size >= best_size) continue;
+            best_size = size;
+            best = ring;
+        }
+    }
+    oval_for_ = OvalFor{control, price, best};
+    return best;
+}
+
 std::vector<Rect> Callout::islandRects() const {
     std::vector<Rect> rects;
     if (!inLevel()) return rects;
-    for (const auto& [name, island] : Monitor::Instance->islands) {
-        if (island->invisible || island->isHidden()) continue;
-        // An island with a tower shows the tower above it; the castle is one of these.
-        Rect drawn = island->pictureRect();
-        const Ref<SpriteRenderer> tower =
-            island->my_toy && island->my_toy->building ? island->my_toy->building->tower_sprite : nullptr;
-        if (tower && tower->activeAndEnabled()) {
-            const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
-            drawn = united(drawn, Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)}));
-        }
-        rects.push_back(grown({object().pose().toLocal(drawn.min), object().pose().toLocal(drawn.max)}, island_margin));
-    }
+    for (const Rect& island : drawnIslands()) rects.push_back(grown(localOf(island), island_margin));
     return rects;
 }
 
@@ -195,44 +240,35 @@ void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
     const float scale_now = card->localScale().x;
     const Rect footprint = cardFootprint();
     const Rect full{footprint.min / scale_now, footprint.max / scale_now};
-    const auto takenAt = [&full](Vec2 centre, float scale) {
-        return Rect{centre + full.min * scale, centre + full.max * scale};
-    };
-    const auto isFree = [&](const Rect& taken) {
-        return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.overlaps(taken); });
-    };
     const std::vector<Rect> islands = islandRects();
-    const auto hidden = [&](const Rect& taken) {
-        return std::ranges::count_if(islands, [&](const Rect& island) { return island.overlaps(taken); });
-    };
     // A tower built under a settled card moves it, as does anything else that it would now hide or cover.
     const bool settled = placed_for_ && distance(*placed_for_, wanted) < tolerated_drift;
-    const Rect now = takenAt(card->localPosition().xy(), scale_now);
+    const Rect now{card->localPosition().xy() + full.min * scale_now,
+                   card->localPosition().xy() + full.max * scale_now};
+    const Rect inside = grown(now, -obstacle_margin);
+    const bool free =
+        std::ranges::none_of(obstacles, [&inside](const Rect& obstacle) { return obstacle.overlaps(inside); });
     // One that had to hide an island looks again, since what was in its way may have gone.
-    if (settled && isFree(grown(now, -obstacle_margin)) && hidden(now) == 0) return;
+    if (settled && free && countOverlaps(now, islands) == 0) return;
     placed_for_ = wanted;
 
-    // The nearest spot that hides no island, at the largest size that has one; else the one that hides fewest.
     const Rect screen = object().localRect();
     const Vec2 low = inLevel() ? in_level_margins : low_margins;
     const Vec2 high = inLevel() ? in_level_margins : high_margins;
-    float best = std::numeric_limits<float>::max();
-    for (const float scale : card_scales) {
-        const Rect room{screen.min + low - full.min * scale, screen.max - high - full.max * scale};
-        for (float y = room.max.y; y >= room.min.y; y -= search_step) {
-            for (float x = room.min.x; x <= room.max.x; x += search_step) {
-                const Rect taken = takenAt({x, y}, scale);
-                const auto hides = hidden(taken);
-                const float away = distance(nearestIn(taken, wanted), wanted) + distance(Vec2{x, y}, wanted) / 2 +
-                                   detour_per_island * static_cast<float>(hides);
-                if (away >= best || !isFree(taken)) continue;
-                best = away;
-                card->setLocalPosition(Vec2{x, y});
-                card->setLocalScale({scale, scale, 1});
-            }
-        }
-        if (best < detour_per_island) return;
-    }
+    const std::optional<Spot> spot = nearestClearSpot({
+        .footprint = full,
+        .wanted = wanted,
+        .room =
+            [&](float scale) {
+                return Rect{screen.min + low - full.min * scale, screen.max - high - full.max * scale};
+            },
+        .obstacles = obstacles,
+        .islands = islands,
+        .step = search_step,
+    });
+    if (!spot) return;
+    card->setLocalPosition(spot->place);
+    card->setLocalScale({spot->scale, spot->scale, 1});
 }
 
 void Callout::aimArrow(const Rect& circled, const std::vector<Rect>& obstacles) {

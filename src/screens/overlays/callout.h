@@ -44,7 +44,10 @@ private:
     void addRectsOf(const Object& other, std::vector<Rect>& rects) const;
     /// An object's rectangle in the callout's own units.
     Rect rectOf(const Object& other) const;
+    Rect localOf(const Rect& world) const;
     Rect ringAround(const Object& pointed_at) const;
+    /// The smallest ring that takes in a control and the price below it; none when the screen leaves no room.
+    std::optional<Rect> ovalAround(const Rect& control, const Rect& price, const Rect& screen) const;
     /// What the islands show, with their towers, in the callout's own units.
     std::vector<Rect> islandRects() const;
     /// The card and what stands out of it, around the card's middle.
@@ -52,6 +55,12 @@ private:
     void placeCard(Vec2 wanted, const std::vector<Rect>& obstacles);
     void aimArrow(const Rect& circled, const std::vector<Rect>& obstacles);
 
+    struct OvalFor {
+        Rect control;
+        Rect price;
+        std::optional<Rect> ring;
+    };
+    mutable std::optional<OvalFor> oval_for_;
     std::optional<Vec2> placed_for_;
     float age_ = 0;
     bool dismissed_ = false;

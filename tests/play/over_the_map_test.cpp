@@ -1,0 +1,263 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <set>
+
+#include "content/events/game_action.h"
+#include "controls/build/island_floating_button_driver.h"
+#include "controls/buttons/panel_object.h"
+#include "controls/controls_test.h"
+#include "flow/central.h"
+#include "flow/peripheral.h"
+#include "platform/drawing/camera.h"
+#include "platform/drawing/sprite_renderer.h"
+#include "platform/scene/scene.h"
+#include "screens/eagle_eyes.h"
+#include "screens/layout/clear_spot.h"
+#include "screens/layout/generic_panel.h"
+#include "screens/overlays/callout.h"
+#include "screens/selection/monitor.h"
+#include "towers/building.h"
+#include "towers/island_button.h"
+#include "towers/toy.h"
+
+namespace ombrevale {
+namespace {
+
+struct Display {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+
+/// What a player sees of an island: its picture, and its tower's above it.
+Rect drawnIsland(Island_Button& island) {
+    Rect drawn = island.pictureRect();
+    const Ref<SpriteRenderer> tower =
+        island.my_toy && island.my_toy->building ? island.my_toy->building->tower_sprite : nullptr;
+    if (!tower || !tower->activeAndEnabled()) return drawn;
+    const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
+    const Rect picture = Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)});
+    return {{std::min(drawn.min.x, picture.min.x), std::min(drawn.min.y, picture.min.y)},
+            {std::max(drawn.max.x, picture.max.x), std::max(drawn.max.y, picture.max.y)}};
+}
+
+/// The islands that a rectangle hides, but for one.
+std::vector<std::string> hiddenBy(const Rect& box, const Island_Button* own = nullptr) {
+    std::vector<std::string> names;
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (island.get() == own || island->invisible || island->isHidden()) continue;
+        if (box.overlaps(drawnIsland(*island))) names.push_back(name);
+    }
+    return names;
+}
+
+/// The display's controls that a rectangle covers.
+std::vector<std::string> controlsUnder(const Rect& box, const std::vector<std::string>& except = {}) {
+    std::vector<std::string> names;
+    for (const Ref<Object>& control : EagleEyes::Instance->map_covers) {
+        if (!control->activeInHierarchy() || std::ranges::find(except, control->name) != except.end()) continue;
+        for (const Object* part : control->childList()) {
+            if (part->activeInHierarchy() && part->worldRect().overlaps(box)) names.push_back(part->path());
+        }
+        if (control->childList().empty() && control->worldRect().overlaps(box)) names.push_back(control->path());
+    }
+    return names;
+}
+
+bool within(const Rect& outer, const Rect& inner) {
+    const Rect loose{outer.min - Vec2{1e-3f, 1e-3f}, outer.max + Vec2{1e-3f, 1e-3f}};
+    return loose.contains(inner.min) && loose.contains(inner.max);
+}
+
+const std::array<const char*, 3> first_towers{"build_sensible_tower", "build_airy_tower", "build_vexing_tower"};
+
+/// Cards, rings and pages over the map, in the shapes and languages where a new player found them in the way.
+class OverTheMap : public ControlsTest, public testing::WithParamInterface<Display> {
+protected:
+    OverTheMap() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = Terms::languageFromCode(GetParam().language).value();
+    }
+
+    /// The first level as a new player has it, or the last with every tower on offer; towers stand on every third
+    /// island, so that each menu opens beside some.
+    void enter(int level) {
+        if (level == 0) {
+            startLevel(0);
+            Peripheral::Instance->addDreams(purse - dreams(), {}, false);
+        } else {
+            startLateLevel();
+        }
+        int count = 0;
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            if (island->isBlocked() || island->invisible || island->island_type != IslandType::Permanent) continue;
+            if (count++ % 3 == 0) buildToy("sensible_tower", name);
+        }
+        step(2);
+    }
+
+    /// Opens the build menu on each free island that a finger reaches.
+    void onEveryFreeIsland(const std::function<void(Island_Button&, const std::string&)>& look) {
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            if (island->isBlocked() || island->island_type != IslandType::Permanent || !canTap(island->object()))
+                continue;
+            tap(island->object());
+            runFor(0.4f);  // The items pop open.
+            look(*island, name);
+            Monitor::Instance->SetIslandNull();
+            step(2);
+        }
+    }
+};
+
+TEST_P(OverTheMap, TheBuildCardHidesNoIslandTowerOrControl) {
+    for (const int level : {0, Central::last_level}) {
+        enter(level);
+        onEveryFreeIsland([&](Island_Button&, const std::string& name) {
+            click("build_sensible_tower");
+            runFor(0.3f);
+            SCOPED_TRACE(fmt::format("level {} {}", level, name));
+            const Rect card = find("upright/card").worldRect();
+            EXPECT_TRUE(within(Camera::view(), card));
+            EXPECT_THAT(hiddenBy(card), testing::IsEmpty());
+            EXPECT_THAT(controlsUnder(card), testing::IsEmpty());
+            for (const char* item : first_towers) {
+                if (isShown(item)) {
+                    EXPECT_FALSE(card.overlaps(find(item).shownRect())) << item;
+                }
+            }
+            screenshot(fmt::format("card_{}_{}_{}", GetParam().name, level, name));
+        });
+    }
+}
+
+// Where its items at full size would hide a neighbour, the ring shrinks, never below a finger's size nor so far that
+// its items hide its own island, and it never hides more than at full size. On the crowded last level that leaves
+// fewer islands hidden, where the screen's shape lets the buttons shrink at all.
+TEST_P(OverTheMap, TheBuildRingShrinksRatherThanHideANeighbour) {
+    constexpr float finger = 0.07f;         // Of the screen's height.
+    constexpr float beside_island = 0.35f;  // How far off its island's middle a ring may stand, in world units.
+    for (const int level : {0, Central::last_level}) {
+        enter(level);
+        int hidden_in_all = 0;
+        int hidden_at_full_size = 0;
+        float largest_share = 0;
+        onEveryFreeIsland([&](Island_Button& island, const std::string& name) {
+            SCOPED_TRACE(fmt::format("level {} {}", level, name));
+            const Object& ring = find("build_menu/mirror/ring");
+            const float scale = ring.localScale().x;
+            const Vec2 middle = ring.position2D();
+            const Rect core = Rect::around(island.pictureRect().centre(), island.pictureRect().size() * 0.6f);
+            std::set<std::string> hidden;
+            std::set<std::string> at_full_size;
+            for (const Ref<PanelObject>& item : EagleEyes::Instance->floating_tower_scroll_driver->my_panel->list) {
+                if (!item->object().activeSelf()) continue;
+                const Rect box = item->object().shownRect();
+                const float share = std::min(box.size().x, box.size().y) / Camera::view().size().y;
+                EXPECT_TRUE(within(Camera::view(), box)) << item->object().name;
+                EXPECT_GE(share, finger);
+                largest_share = std::max(largest_share, share / scale);
+                // Unless the screen's edge pushed it off its island.
+                if (distance(middle, island.position2D()) < beside_island) {
+                    EXPECT_FALSE(box.overlaps(core)) << item->object().name;
+                }
+                const Rect full{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
+                for (const std::string& other : hiddenBy(box, &island)) hidden.insert(other);
+                for (const std::string& other : hiddenBy(full, &island)) at_full_size.insert(other);
+            }
+            EXPECT_LE(hidden.size(), at_full_size.size());
+            hidden_in_all += static_cast<int>(hidden.size());
+            hidden_at_full_size += static_cast<int>(at_full_size.size());
+        });
+        const bool can_shrink = largest_share > finger * 1.1f;
+        if (level == Central::last_level && can_shrink) {
+            EXPECT_LT(hidden_in_all, hidden_at_full_size);
+        }
+    }
+}
+
+TEST_P(OverTheMap, TheTowerPageAndCardKeepClearOfTheSkillsAndTheirTower) {
+    startLateLevel();
+    giveSkill(RuneType::Sensible, EffectType::AirAttack);
+    giveSkill(RuneType::Airy, EffectType::Frost);
+    EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
+    runFor(0.6f);
+    for (const auto& [tower, page] : {std::pair{"sensible_tower", "sensible_page"},
+                                      {"airy_tower", "airy_page"},
+                                      {"vexing_tower_hero", "vexing_page"}}) {
+        SCOPED_TRACE(tower);
+        const Toy& toy = build(tower);
+        tapTower(toy);
+        step(2);
+        const Rect sheet = find(page).worldRect();
+        EXPECT_TRUE(within(Camera::view(), sheet));
+        EXPECT_THAT(controlsUnder(sheet, {"tower_buttons"}), testing::IsEmpty());
+        const Rect card = find("tower_panel/tower_card").worldRect();
+        EXPECT_TRUE(within(Camera::view(), card));
+        EXPECT_FALSE(card.overlaps(sheet));
+        EXPECT_FALSE(card.overlaps(Rect::around(toy.island->position2D(), {1, 1})));
+        EXPECT_THAT(controlsUnder(card, {"tower_buttons"}), testing::IsEmpty());
+        // A skill's card, on its button.
+        const Object& skill = find(std::string(page) + "/upgrade_Range/button");
+        tap(skill);
+        runFor(0.3f);
+        const Object& skill_card = find("skill_card/full_size/card");
+        const Rect shown = skill_card.worldRect();
+        EXPECT_TRUE(within(Camera::view(), shown));
+        EXPECT_FALSE(shown.overlaps(find("tower_panel/tower_card").worldRect()));
+        EXPECT_THAT(controlsUnder(shown, {"tower_buttons"}), testing::IsEmpty());
+        const Rect tail = skill_card.find("tail")->worldRect();
+        EXPECT_NEAR(tail.centre().x, skill.position2D().x, 1e-3f);
+        screenshot(fmt::format("page_{}_{}", GetParam().name, page));
+        Monitor::Instance->SetIslandNull();
+        step(2);
+    }
+}
+
+// The tutorial's ring around a tower in the tray takes in the price below it: the ring's line, 60 of the picture's 70
+// from its middle, passes outside the price's tag, which is a pill, and outside the tower's round face.
+TEST_P(OverTheMap, TheTutorialsRingAroundATrayTowerLeavesItsPriceReadable) {
+    startLateLevel();
+    buildToy("sensible_city", Camera::view().centre());
+    EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
+    runFor(0.6f);
+    for (const auto& [hint, tower] : {std::pair{"ghosts", "drag_sensible_tower_ghost"}}) {
+        SCOPED_TRACE(hint);
+        GameAction(ActionType::SSkillPanel, "", std::string("Tutorial/Hints/") + hint, 0, true).Do("test");
+        runFor(0.5f);
+        Ref<Callout> shown;
+        for (const Ref<Callout>& each : Scene::findAll<Callout>()) {
+            if (each->activeAndEnabled()) shown = each;
+        }
+        ASSERT_TRUE(shown && shown->shownTarget());
+        ASSERT_EQ(shown->shownTarget()->name, tower);
+        const Rect pulsing = shown->ring->worldRect();
+        const Vec2 line = pulsing.size() / shown->ring->localScale().x / 2 * 60 / 70;
+        const Rect ring = Rect::around(pulsing.centre(), line / 30 * 70);
+        EXPECT_TRUE(within(Camera::view(), ring));
+        const auto inside = [&](Vec2 point) {
+            const Vec2 off{(point.x - pulsing.centre().x) / line.x, (point.y - pulsing.centre().y) / line.y};
+            return off.x * off.x + off.y * off.y < 1;
+        };
+        const Rect price = find(tower + std::string("/price")).worldRect();
+        const float end = price.size().y / 2;
+        for (const Vec2 point : {Vec2{price.min.x, price.centre().y}, Vec2{price.max.x, price.centre().y},
+                                 Vec2{price.min.x + end, price.min.y}, Vec2{price.max.x - end, price.min.y},
+                                 Vec2{price.min.x + end, price.max.y}, Vec2{price.max.x - end, price.max.y}}) {
+            EXPECT_TRUE(inside(point)) << point.x << " " << point.y;
+        }
+        const Rect face = find(tower).worldRect();
+        EXPECT_TRUE(inside({face.centre().x, face.max.y}));
+        screenshot(fmt::format("tray_ring_{}_{}", GetParam().name, hint));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverTheMap,
+                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
+                                         Display{"phone", 2340, 1080, "pt-BR"}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace ombrevale
