@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "controls/buttons/my_button.h"
+#include "controls/visuals/glowing_chain.h"
 #include "flow/central.h"
 #include "platform/core/time.h"
 #include "platform/drawing/sprite_renderer.h"
@@ -51,6 +53,12 @@ Rect united(const Rect& a, const Rect& b) {
 
 Vec2 nearestIn(const Rect& rect, Vec2 point) {
     return {std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
+}
+
+/// A picture's rectangle in the world.
+Rect drawnRect(const SpriteRenderer& picture) {
+    const Vec2 size = picture.sprite.size() * picture.object().worldScale().xy();
+    return Rect::around(picture.position2D(), {std::abs(size.x), std::abs(size.y)});
 }
 
 Ref<Object> shown(const std::string& name) {
@@ -172,11 +180,28 @@ std::vector<Rect> Callout::islandRects() const {
         Rect drawn = island->pictureRect();
         const Ref<SpriteRenderer> tower =
             island->my_toy && island->my_toy->building ? island->my_toy->building->tower_sprite : nullptr;
-        if (tower && tower->activeAndEnabled()) {
-            const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
-            drawn = united(drawn, Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)}));
-        }
+        if (tower && tower->activeAndEnabled()) drawn = united(drawn, drawnRect(*tower));
         rects.push_back(grown({object().pose().toLocal(drawn.min), object().pose().toLocal(drawn.max)}, island_margin));
+    }
+    return rects;
+}
+
+// Lit by the path they belong to, arrows glow a few seconds of game time, which a card that waited its turn, or one
+// read at speed, outlasts. So the card keeps them lit, and they fade out by themselves once it is gone.
+std::vector<Rect> Callout::lightArrows() const {
+    std::vector<Rect> rects;
+    if (!inLevel()) return rects;
+    for (const Ref<Object>& chain : Monitor::Instance->path_arrows) {
+        if (!chain || std::ranges::count(shows, chain->name) == 0) continue;
+        chain->setActive(true);
+        if (const Ref<GlowingChain> glow = chain->get<GlowingChain>()) glow->TurnMeOn(false);
+        for (const Object* link : chain->childList()) {
+            const Ref<SpriteRenderer> picture = link->get<SpriteRenderer>();
+            if (!picture) continue;
+            const Rect drawn = drawnRect(*picture);
+            rects.push_back(
+                grown({object().pose().toLocal(drawn.min), object().pose().toLocal(drawn.max)}, island_margin));
+        }
     }
     return rects;
 }
@@ -201,7 +226,9 @@ void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
     const auto isFree = [&](const Rect& taken) {
         return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.overlaps(taken); });
     };
-    const std::vector<Rect> islands = islandRects();
+    // What the card speaks of must stay in view as much as the islands.
+    std::vector<Rect> islands = islandRects();
+    std::ranges::copy(lightArrows(), std::back_inserter(islands));
     const auto hidden = [&](const Rect& taken) {
         return std::ranges::count_if(islands, [&](const Rect& island) { return island.overlaps(taken); });
     };
