@@ -275,6 +275,36 @@ TEST_F(Tray, ClosesUpAsAHeroIsDroppedAndNotUnderTheNextPress) {
     EXPECT_EQ(island.my_toy->toy_type, ToyType::Hero);
 }
 
+// A player reaches for the tray as soon as a tower's page goes, however it was put away, quickly or slowly.
+TEST_F(Tray, BuildsWhenDraggedTheMomentATowersPageCloses) {
+    startLateLevel();
+    const Toy& tower = build("sensible_tower");
+    for (const bool on_the_tower : {true, false}) {
+        for (const int frames_after : {0, 1, 2, 5, 10}) {
+            for (const int drag_frames : {2, 8}) {
+                SCOPED_TRACE(fmt::format("closed on the {}, {} frames before a drag of {}",
+                                         on_the_tower ? "tower" : "ground", frames_after, drag_frames));
+                tapTower(tower);
+                ASSERT_TRUE(isShown("sensible_page"));
+                if (on_the_tower) {
+                    tapTower(tower);
+                } else {
+                    tapGround();
+                }
+                ASSERT_FALSE(isShown("sensible_page"));
+                step(frames_after);
+                Island_Button& island = freeIsland();
+                press(find("drag_airy_tower").worldRect().centre());
+                moveTo(island.position2D(), drag_frames);
+                release();
+                ASSERT_TRUE(island.my_toy);
+                Peripheral::Instance->sellToy(*island.my_toy, 0);
+                step(2);
+            }
+        }
+    }
+}
+
 TEST_F(MapCamera, FollowsADragWithinTheMapAndIgnoresATremble) {
     startLateLevel();
     const SpyGlass& camera = *Monitor::Instance->my_spyglass;

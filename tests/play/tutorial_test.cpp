@@ -239,6 +239,36 @@ TEST_F(Tutorial, AHintThatLeavesOnItsOwnStillTakesATapAimedAtIt) {
     EXPECT_EQ(calloutName(), "");
 }
 
+// The second level's cards come as the player builds: at the start, and with the city after the first wave, which
+// also adds the city to the tray. A drag from the tray that ends before, as or after one fades in still builds.
+TEST_F(Tutorial, ADragFromTheTrayBuildsWhileAHintComes) {
+    const auto dragBuilds = [this] {
+        Island_Button* free = nullptr;
+        for (const auto& [name, spot] : Monitor::Instance->islands) {
+            if (!free && spot->island_type == IslandType::Permanent && !spot->my_toy && canTap(spot->object()))
+                free = spot.get();
+        }
+        if (!free) return false;
+        press(find("drag_sensible_tower").worldRect().centre());
+        moveTo(free->position2D(), 4);
+        release();
+        return static_cast<bool>(free->my_toy);
+    };
+    for (const bool after_the_wave : {false, true}) {
+        for (int frames = 0; frames <= 36; frames += 3) {
+            SCOPED_TRACE(fmt::format("{} frames {}", frames, after_the_wave ? "after the first wave" : "in"));
+            startLevel(1);
+            if (after_the_wave) {
+                runFor(1);
+                beatWave();
+            }
+            step(frames);
+            const std::string card = calloutName();
+            EXPECT_TRUE(dragBuilds()) << "with the card \"" << card << "\" and then \"" << calloutName() << '"';
+        }
+    }
+}
+
 struct Display {
     const char* name;
     int width;
