@@ -11,6 +11,7 @@
 #include "platform/data/terms.h"
 #include "platform/motion/tween.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "screens/eagle_eyes.h"
 #include "screens/labels/my_label.h"
@@ -66,8 +67,13 @@ void EagleEyes::PlaceInGameGUI() {
                                 "ingame_fastforward_press", "ingame_variable_stat_display", "ingame_controls"}) {
         PlaceElement(element);
     }
-    if (const Ref<Text> caption = componentOf<Text>(PlaceElement("ingame_difficulty_text"))) {
-        caption->text = Get::getDifficultyText(Peripheral::Instance->difficulty);
+    if (const Ref<Object> difficulty = PlaceElement("ingame_difficulty_text")) {
+        const Difficulty chosen = Peripheral::Instance->difficulty;
+        if (const Ref<Text> caption = componentOf<Text>(difficulty)) caption->text = Get::getDifficultyText(chosen);
+        // The shield of the level's page tells it from the speed beside it.
+        const Ref<Object> icon = difficulty->find("icon");
+        if (const Ref<Image> shield = componentOf<Image>(icon))
+            shield->sprite = Sprite::load(Get::getDifficultyIcon(chosen));
     }
     health_visual = componentOf<Drawable>(PlaceElement("ingame_health_hurt"));
     saving_game_visual = componentOf<CanvasGroup>(PlaceElement("ingame_saving_game"));

@@ -14,6 +14,8 @@
 #include "flow/sun.h"
 #include "monsters/hit_me.h"
 #include "platform/audio/audio.h"
+#include "platform/core/strings.h"
+#include "platform/data/terms.h"
 #include "platform/drawing/camera.h"
 #include "platform/input/pointer.h"
 #include "screens/eagle_eyes.h"
@@ -273,6 +275,36 @@ TEST_F(Tray, ClosesUpAsAHeroIsDroppedAndNotUnderTheNextPress) {
     EXPECT_EQ(island.my_toy->toy_type, ToyType::Hero);
 }
 
+// A player reaches for the tray as soon as a tower's page goes, however it was put away, quickly or slowly.
+TEST_F(Tray, BuildsWhenDraggedTheMomentATowersPageCloses) {
+    startLateLevel();
+    const Toy& tower = build("sensible_tower");
+    for (const bool on_the_tower : {true, false}) {
+        for (const int frames_after : {0, 1, 2, 5, 10}) {
+            for (const int drag_frames : {2, 8}) {
+                SCOPED_TRACE(fmt::format("closed on the {}, {} frames before a drag of {}",
+                                         on_the_tower ? "tower" : "ground", frames_after, drag_frames));
+                tapTower(tower);
+                ASSERT_TRUE(isShown("sensible_page"));
+                if (on_the_tower) {
+                    tapTower(tower);
+                } else {
+                    tapGround();
+                }
+                ASSERT_FALSE(isShown("sensible_page"));
+                step(frames_after);
+                Island_Button& island = freeIsland();
+                press(find("drag_airy_tower").worldRect().centre());
+                moveTo(island.position2D(), drag_frames);
+                release();
+                ASSERT_TRUE(island.my_toy);
+                Peripheral::Instance->sellToy(*island.my_toy, 0);
+                step(2);
+            }
+        }
+    }
+}
+
 TEST_F(MapCamera, FollowsADragWithinTheMapAndIgnoresATremble) {
     startLateLevel();
     const SpyGlass& camera = *Monitor::Instance->my_spyglass;
@@ -335,6 +367,67 @@ TEST_F(Islands, FlipOnlyAboveNormalDifficultyAndNeverWhenForced) {
     EXPECT_EQ(flipsInFiftyStarts(Difficulty::Hard, true), 0);
     EXPECT_NEAR(flipsInFiftyStarts(Difficulty::Hard, false), 10, 7);
 }
+
+/// A screen and a language in which players have read the cards.
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+
+class BuildCards : public ControlsTest, public testing::WithParamInterface<Shape> {
+protected:
+    BuildCards() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = Terms::languageFromCode(GetParam().language).value();
+    }
+
+    /// The card's lines of figures: each caption and its figure.
+    static std::vector<std::string> figureLines(const std::string& card) {
+        std::vector<std::string> lines;
+        const std::regex line("([^\n>]+)\t<b>([^<]+)</b>");
+        for (auto found = std::sregex_iterator(card.begin(), card.end(), line); found != std::sregex_iterator();
+             ++found) {
+            lines.push_back((*found)[1].str() + " " + (*found)[2].str());
+        }
+        return lines;
+    }
+};
+
+TEST_P(BuildCards, TheMenuAndTheTowerGiveTheSameFiguresInOneOrder) {
+    startLateLevel();
+    // What it does, then how often, then how far.
+    std::vector<std::string> order;
+    for (const char* caption : {"Damage - Label", "Recharge - Label", "Distance - Label"}) {
+        order.emplace_back(trimmed(replaceAll(Terms::get(caption), ":", "")));
+    }
+    for (const char* kind : {"sensible_tower", "vexing_tower"}) {
+        SCOPED_TRACE(kind);
+        Island_Button& island = freeIsland();
+        tap(island.object());
+        click(fmt::format("build_{}", kind));
+        screenshot(fmt::format("build_card_{}_{}", GetParam().name, kind));
+        const std::vector<std::string> offered =
+            figureLines(textOf("build_menu/mirror/description/side/upright/card/text"));
+        click(fmt::format("build_{}", kind));
+        ASSERT_TRUE(waitUntil([&] { return island.my_toy && !island.my_toy->building->construction_in_progress; }));
+
+        tapTower(*island.my_toy);
+        screenshot(fmt::format("tower_card_{}_{}", GetParam().name, kind));
+        EXPECT_EQ(figureLines(textOf("tower_card/body")), offered);
+        ASSERT_EQ(offered.size(), order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_TRUE(offered[i].starts_with(order[i])) << offered[i];
+        EXPECT_THAT(clippedTexts(), testing::IsEmpty());
+        tapTower(*island.my_toy);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BuildCards,
+                         testing::Values(Shape{"wide", 1920, 1080, "en"}, Shape{"tablet", 1024, 768, "ko"},
+                                         Shape{"phone", 2340, 1080, "pt-BR"}),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace ombrevale

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "flow/central.h"
 #include "flow/moon.h"
@@ -8,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/time.h"
 #include "platform/data/json.h"
+#include "platform/data/terms.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/image.h"
@@ -393,6 +395,57 @@ TEST_F(MenusTest, TheFirstOfTwoElementsOfOneNameIsKept) {
     EXPECT_TRUE(logged("twin"));
     EXPECT_EQ(EagleEyes::Instance->PlaceElement("twin"), &find("first"));
 }
+
+/// A screen and a language in which players have read the display.
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+
+class InLevelDisplay : public ByHandTest, public testing::WithParamInterface<Shape> {
+protected:
+    InLevelDisplay() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = Terms::languageFromCode(GetParam().language).value();
+    }
+};
+
+TEST_P(InLevelDisplay, TellsTheDifficultyAmongItsCountersAndNotAsASpeed) {
+    openMap(2);
+    click("level_1");
+    click("difficulties/hard");
+    const Sprite shield = find("difficulties/hard/icon").get<Image>()->sprite;
+    click("play_level");
+    click("confirm_start/page/yes");
+    waitFor(GameState::InGame);
+    ASSERT_TRUE(waitUntil([] { return isShown("start_wave"); }));
+    click("start_wave");
+    click("fast_forward");
+    ASSERT_EQ(Time::scale(), 2);
+    screenshot(fmt::format("difficulty_{}", GetParam().name));
+
+    // The same shield as the one that was tapped to choose it, and its name beside it.
+    const Object& difficulty = find("ingame_difficulty_text/difficulty");
+    const Ref<Object> icon = difficulty.find("icon");
+    ASSERT_TRUE(icon) << "no shield beside it";
+    EXPECT_EQ(icon->get<Image>()->sprite, shield);
+    EXPECT_EQ(textOf("ingame_difficulty_text/difficulty"), Terms::get("Difficulty 2"));
+    // One of the row of counters, as far from the one before it as they are from each other, and well clear of the
+    // speed buttons.
+    const float counters_gap = find("wave_count").shownRect().min.x - find("wish_status").shownRect().max.x;
+    const float gap = difficulty.shownRect().min.x - find("wave_count").shownRect().max.x;
+    EXPECT_NEAR(gap, counters_gap, 0.05f);
+    EXPECT_GT(find("ingame_pause/pause").shownRect().min.x - difficulty.shownRect().max.x, 4 * counters_gap);
+    EXPECT_THAT(clippedTexts(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InLevelDisplay,
+                         testing::Values(Shape{"wide", 1920, 1080, "en"}, Shape{"tablet", 1024, 768, "ko"},
+                                         Shape{"phone", 2340, 1080, "pt-BR"}),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/data/resources.h"
+#include "platform/data/terms.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/input/pointer.h"
@@ -238,6 +239,36 @@ TEST_F(Tutorial, AHintThatLeavesOnItsOwnStillTakesATapAimedAtIt) {
     EXPECT_EQ(calloutName(), "");
 }
 
+// The second level's cards come as the player builds: at the start, and with the city after the first wave, which
+// also adds the city to the tray. A drag from the tray that ends before, as or after one fades in still builds.
+TEST_F(Tutorial, ADragFromTheTrayBuildsWhileAHintComes) {
+    const auto dragBuilds = [this] {
+        Island_Button* free = nullptr;
+        for (const auto& [name, spot] : Monitor::Instance->islands) {
+            if (!free && spot->island_type == IslandType::Permanent && !spot->my_toy && canTap(spot->object()))
+                free = spot.get();
+        }
+        if (!free) return false;
+        press(find("drag_sensible_tower").worldRect().centre());
+        moveTo(free->position2D(), 4);
+        release();
+        return static_cast<bool>(free->my_toy);
+    };
+    for (const bool after_the_wave : {false, true}) {
+        for (int frames = 0; frames <= 36; frames += 3) {
+            SCOPED_TRACE(fmt::format("{} frames {}", frames, after_the_wave ? "after the first wave" : "in"));
+            startLevel(1);
+            if (after_the_wave) {
+                runFor(1);
+                beatWave();
+            }
+            step(frames);
+            const std::string card = calloutName();
+            EXPECT_TRUE(dragBuilds()) << "with the card \"" << card << "\" and then \"" << calloutName() << '"';
+        }
+    }
+}
+
 struct Display {
     const char* name;
     int width;
@@ -257,11 +288,22 @@ Rect drawnIsland(Island_Button& island) {
             {std::max(drawn.max.x, picture.max.x), std::max(drawn.max.y, picture.max.y)}};
 }
 
+/// What a player sees of the arrows of a path.
+std::vector<Rect> drawnArrows(const Object& chain) {
+    std::vector<Rect> arrows;
+    for (const Object* link : chain.childList()) {
+        const Ref<SpriteRenderer> picture = link->get<SpriteRenderer>();
+        const Vec2 size = picture->sprite.size() * link->worldScale().xy();
+        arrows.push_back(Rect::around(link->position2D(), {std::abs(size.x), std::abs(size.y)}));
+    }
+    return arrows;
+}
+
 /// The cards of the hints that a level's events show.
 std::vector<std::string> hintsOf(const std::string& map) {
     std::vector<std::string> hints;
     const std::string events = Resources::text("templates/Events/" + map).value_or("");
-    const std::regex panel(R"re("(Tutorial/Hints/[a-z_]+)")re");
+    const std::regex panel(R"re("(Tutorial/Hints/[a-z_0-9]+)")re");
     for (auto match = std::sregex_iterator(events.begin(), events.end(), panel); match != std::sregex_iterator();
          ++match) {
         if (std::ranges::find(hints, (*match)[1].str()) == hints.end()) hints.push_back((*match)[1]);
@@ -309,6 +351,12 @@ protected:
             for (const auto& [island_name, island] : Monitor::Instance->islands) {
                 if (island->invisible || island->isHidden()) continue;
                 EXPECT_FALSE(card.overlaps(drawnIsland(*island))) << "the card hides " << island_name;
+            }
+            // The arrows that it speaks of show while it does, and it leaves them in view.
+            for (const std::string& arrows : shown->shows) {
+                const Object& chain = find(arrows);
+                EXPECT_TRUE(chain.activeInHierarchy()) << arrows;
+                for (const Rect& arrow : drawnArrows(chain)) EXPECT_FALSE(card.overlaps(arrow)) << arrows;
             }
         }
         if (!shown->shownTarget()) return;
@@ -401,6 +449,78 @@ TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAtOrAnIsland) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLooks,
+                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
+                                         Display{"phone", 2340, 1080, "pt-BR"}),
+                         [](const auto& test) { return test.param.name; });
+
+/// The hint of level 3's second way in, read at speed on each screen.
+class NewPathHint : public Tutorial, public testing::WithParamInterface<Display> {
+protected:
+    NewPathHint() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = Terms::languageFromCode(GetParam().language).value();
+    }
+
+    static void beatMonsters() {
+        for (const Ref<HitMe>& monster : monsters()) {
+            if (monster->isAlive()) monster->Die(true);
+        }
+    }
+
+    static float brightest(const Object& chain) {
+        float alpha = 0;
+        for (const Object* link : chain.childList()) alpha = std::max(alpha, link->get<SpriteRenderer>()->color.a);
+        return alpha;
+    }
+};
+
+TEST_P(NewPathHint, ShowsTheArrowsItSpeaksOfLeavesThemInViewAndStaysToBeRead) {
+    startLevel(2);
+    waitForCard("airy_hero");
+    obey();
+    beatWave();
+    // Towers where the card would stand first send it looking for room elsewhere, as they did in play.
+    const Rect view = Camera::view();
+    for (const float across : {0.15f, 0.3f})
+        buildToy("sensible_tower", Vec2{view.min.x + across * view.size().x, view.max.y});
+    tap("start_wave");
+    tap("fast_forward");
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            beatMonsters();
+            return calloutName().starts_with("new_path");
+        },
+        10));
+    // Faster still, for as long as the player holds the button.
+    press(find("fast_forward_hold").worldRect().centre());
+    ASSERT_EQ(Time::scale(), 5);
+
+    const Object& chain = find("arrows_1");
+    const double shown_at = Time::preciseReal();
+    bool looked = false;
+    while (calloutName().starts_with("new_path")) {
+        step();
+        beatMonsters();
+        ASSERT_TRUE(chain.activeInHierarchy() && brightest(chain) > 0.5f)
+            << "the arrows went out " << Time::preciseReal() - shown_at << " s after the card came";
+        if (looked || Time::preciseReal() - shown_at < 0.5) continue;
+        looked = true;
+        screenshot(fmt::format("new_path_{}", GetParam().name));
+        const Rect card = callout()->card->worldRect();
+        for (const Rect& arrow : drawnArrows(chain)) EXPECT_FALSE(card.overlaps(arrow)) << "the card hides an arrow";
+        for (const auto& [name, island] : Monitor::Instance->islands) {
+            if (island->invisible || island->isHidden()) continue;
+            EXPECT_FALSE(card.overlaps(drawnIsland(*island))) << name;
+        }
+        EXPECT_THAT(clippedTexts(), testing::IsEmpty());
+    }
+    release();
+    EXPECT_TRUE(looked);
+    EXPECT_GE(Time::preciseReal() - shown_at, 10) << "seconds to read it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewPathHint,
                          testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
                                          Display{"phone", 2340, 1080, "pt-BR"}),
                          [](const auto& test) { return test.param.name; });

@@ -193,7 +193,8 @@ TEST_F(Descriptions, AWeaponReplacesThePlainValuesOfItsTower) {
     const std::string laser =
         StaticRune::getPrimaryDescription(*runeWith(R::Sensible, ToyType::Normal, {E::Laser, E::Sparkles}));
     EXPECT_FALSE(containsText(laser, "Recharge") || containsText(laser, "Damage: ")) << laser;
-    EXPECT_TRUE(laser.ends_with(" 75\n\nSparkles")) << laser;
+    // The beam's figures first, then how far it reaches, then what else the tower has learnt.
+    EXPECT_TRUE(containsText(laser, " 75\nRange") && laser.ends_with(" 25\n\nSparkles")) << laser;
 }
 
 TEST_F(Descriptions, NamesFallBackOnTheMemberName) {

@@ -103,6 +103,7 @@ private:
             expect(isObject(callout->target), "object", callout->target);
         }
         for (const std::string& name : callout->keep_clear) expect(isObject(name), "object", name);
+        for (const std::string& name : callout->shows) expect(arrows_.contains(name), "path arrows", name);
     }
 
     void checkAction(const GameAction& action) const {

@@ -119,6 +119,14 @@ std::string getDifficultyText(Difficulty difficulty) {
     }
 }
 
+std::string getDifficultyIcon(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Hard: return "GUI/Icons/difficulty_hard";
+        case Difficulty::Insane: return "GUI/Icons/difficulty_insane";
+        default: return "GUI/Icons/difficulty_normal";
+    }
+}
+
 WishType WishTypeFromString(std::string_view name) {
     for (const WishType type : enumValues<WishType>()) {
         if (equalsIgnoringCase(enumName(type), name)) return type;

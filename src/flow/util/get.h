@@ -148,6 +148,8 @@ bool Equals(TimeName a, TimeName b);
 /// Fills a text with spaces up to a number of characters.
 std::string Padded(std::string text, int length, bool before);
 std::string getDifficultyText(Difficulty difficulty);
+/// The picture of the shield that stands for the difficulty where it is chosen, on the level's page.
+std::string getDifficultyIcon(Difficulty difficulty);
 /// Ignores letter case; an unknown name gives `Sensible`.
 WishType WishTypeFromString(std::string_view name);
 /// The heroes' skills, the special skills and the wishes in one line, from which a replay rebuilds them.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "controls/buttons/my_button.h"
+#include "controls/visuals/glowing_chain.h"
 #include "flow/central.h"
 #include "platform/core/numbers.h"
 #include "platform/core/time.h"
@@ -45,6 +47,12 @@ constexpr Vec2 in_level_margins{0.15f, 0.15f};
 
 Vec2 nearestIn(const Rect& rect, Vec2 point) {
     return {std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
+}
+
+/// A picture's rectangle in the world.
+Rect drawnRect(const SpriteRenderer& picture) {
+    const Vec2 size = picture.sprite.size() * picture.object().worldScale().xy();
+    return Rect::around(picture.position2D(), {std::abs(size.x), std::abs(size.y)});
 }
 
 Ref<Object> shown(const std::string& name) {
@@ -226,6 +234,24 @@ std::vector<Rect> Callout::islandRects() const {
     return rects;
 }
 
+// Lit by the path they belong to, arrows glow a few seconds of game time, which a card that waited its turn, or one
+// read at speed, outlasts. So the card keeps them lit, and they fade out by themselves once it is gone.
+std::vector<Rect> Callout::lightArrows() const {
+    std::vector<Rect> rects;
+    if (!inLevel()) return rects;
+    for (const Ref<Object>& chain : Monitor::Instance->path_arrows) {
+        if (!chain || std::ranges::count(shows, chain->name) == 0) continue;
+        chain->setActive(true);
+        if (const Ref<GlowingChain> glow = chain->get<GlowingChain>()) glow->TurnMeOn(false);
+        for (const Object* link : chain->childList()) {
+            const Ref<SpriteRenderer> picture = link->get<SpriteRenderer>();
+            if (!picture) continue;
+            rects.push_back(grown(localOf(drawnRect(*picture)), island_margin));
+        }
+    }
+    return rects;
+}
+
 Rect Callout::cardFootprint() const {
     // The card's tick stands out past its corner, and must not hide an island either.
     Rect drawn = rectOf(*card);
@@ -240,7 +266,9 @@ void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
     const float scale_now = card->localScale().x;
     const Rect footprint = cardFootprint();
     const Rect full{footprint.min / scale_now, footprint.max / scale_now};
-    const std::vector<Rect> islands = islandRects();
+    // What the card speaks of must stay in view as much as the islands.
+    std::vector<Rect> islands = islandRects();
+    std::ranges::copy(lightArrows(), std::back_inserter(islands));
     // A tower built under a settled card moves it, as does anything else that it would now hide or cover.
     const bool settled = placed_for_ && distance(*placed_for_, wanted) < tolerated_drift;
     const Rect now{card->localPosition().xy() + full.min * scale_now,

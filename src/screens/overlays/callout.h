@@ -24,6 +24,9 @@ public:
     Ref<Object> card;
     Ref<Object> ring;
     Ref<Object> arrow;
+    /// The path arrows on the map that the card speaks of, by name: they glow for as long as the card shows, whenever
+    /// it comes, and the card leaves them in view as it does the islands.
+    std::vector<std::string> shows;
     float lifespan = 0;               ///< Above 0, it dismisses itself after so many real seconds of play.
     bool yields_to_commands = false;  ///< It dismisses itself when any menu command is given.
     Action on_dismiss;
@@ -50,6 +53,8 @@ private:
     std::optional<Rect> ovalAround(const Rect& control, const Rect& price, const Rect& screen) const;
     /// What the islands show, with their towers, in the callout's own units.
     std::vector<Rect> islandRects() const;
+    /// Lights the arrows that it shows, and gives what they cover, in the callout's own units.
+    std::vector<Rect> lightArrows() const;
     /// The card and what stands out of it, around the card's middle.
     Rect cardFootprint() const;
     void placeCard(Vec2 wanted, const std::vector<Rect>& obstacles);
@@ -65,7 +70,7 @@ private:
     float age_ = 0;
     bool dismissed_ = false;
 
-    DESCRIBE_FIELDS(Callout, (), target, target_parent, radius, keep_clear, card, ring, arrow, lifespan,
+    DESCRIBE_FIELDS(Callout, (), target, target_parent, radius, keep_clear, card, ring, arrow, shows, lifespan,
                     yields_to_commands, on_dismiss)
 };
 

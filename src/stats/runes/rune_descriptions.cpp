@@ -45,11 +45,29 @@ std::string valuesOf(const StatBit& skill) {
     return skill.getCompactDescription(LabelName::SkillStrength);
 }
 
+/// Where a figure stands on every card of a tower, the build menu's as well as the tower's own: what it does, then
+/// how often, then how far. The learnt skills come after them, each under its name.
+enum class FigureLine { Effect, Recharge, Reach, LearntSkill };
+
+FigureLine lineOf(EffectType type) {
+    if (isWeapon(type) || isPlainDamage(type) || type == E::Speed) return FigureLine::Effect;
+    if (type == E::ReloadTime) return FigureLine::Recharge;
+    return type == E::Range ? FigureLine::Reach : FigureLine::LearntSkill;
+}
+
+/// The figures that a tower shows, in the order of `FigureLine`.
+std::string figuresOf(const StatSum& bundle) {
+    std::string text;
+    for (const FigureLine line : {FigureLine::Effect, FigureLine::Recharge, FigureLine::Reach}) {
+        for (const auto& skill : bundle.stats) {
+            if (lineOf(skill->effect_type) == line && !isLeftOut(*skill, bundle)) text += valuesOf(*skill);
+        }
+    }
+    return text;
+}
+
 std::string paragraphOf(const StatBit& skill) {
     const EffectType type = skill.effect_type;
-    if (isWeapon(type) || isPlainDamage(type) || isOneOf(type, {E::ReloadTime, E::Range, E::Speed})) {
-        return valuesOf(skill);
-    }
     const std::string name = "\n" + GetText::getName(type);
     const bool name_only =
         isOneOf(type, {E::Sparkles, E::Transform, E::Calamity, E::Swarm, E::Foil, E::Weaken, E::Fear, E::DOT});
@@ -66,9 +84,10 @@ std::string leadOf(const StatSum& bundle) {
 }
 
 std::string describeDayTower(const StatSum& bundle) {
-    std::string text = leadOf(bundle) + "\n\n";
+    std::string text = leadOf(bundle) + "\n\n" + figuresOf(bundle);
     for (const auto& skill : bundle.stats) {
-        if (!isLeftOut(*skill, bundle)) text += paragraphOf(*skill);
+        if (lineOf(skill->effect_type) == FigureLine::LearntSkill && !isLeftOut(*skill, bundle))
+            text += paragraphOf(*skill);
     }
     return text;
 }
@@ -127,6 +146,10 @@ std::string getPrimaryDescription(const Rune& rune) {
         case RuneType::Time: return describeNightTower(bundle, Words::Time_Tower___Primary, E::Speed);
         default: return {};
     }
+}
+
+std::string getFigures(const Rune& rune) {
+    return rune.stat_sum ? figuresOf(*rune.stat_sum) : std::string();
 }
 
 std::string getHeroSuperShortDescription(const Rune& rune) {

@@ -47,6 +47,8 @@ std::string getProperName(RuneType rune_type, ToyType toy_type);
 std::string getPhraseDescription(RuneType rune_type);
 /// What the tower does, followed by its current values.
 std::string getPrimaryDescription(const Rune& rune);
+/// The lines of the tower's figures, as the tower's card and the build menu's both give them, in one order.
+std::string getFigures(const Rune& rune);
 std::string getHeroSuperShortDescription(const Rune& rune);
 
 }  // namespace ombrevale::StaticRune
