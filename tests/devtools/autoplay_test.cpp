@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "content/events/game_action.h"
+#include "devtools/autoplay/chores.h"
 #include "devtools/autoplay/fake_player.h"
 #include "devtools/autoplay/fake_runner.h"
 #include "devtools/snapshots/complete_save_game.h"
@@ -18,6 +20,7 @@
 #include "platform/system/screen.h"
 #include "play/by_hand_test.h"
 #include "saves/multi_level_state_saver.h"
+#include "screens/eagle_eyes.h"
 #include "screens/level_list.h"
 #include "stats/runes/rune.h"
 #include "stats/wishes/inventory.h"
@@ -96,6 +99,21 @@ TEST_F(AutomaticPlay, ABatchWritesItsLogsSnapshotsAndScreenshotsAndPassesOverALo
                 std::filesystem::path(file).stem().string()));
         EXPECT_EQ(Bitmap::load(filesLike(run, ".png").at(0)).width, options.width);
     }
+}
+
+// The scripted players put away the cards that wait for a tap, but not a hint: it is there to be read, and leaves by
+// itself. Its panel bears its pool's name, "Tutorial/Hints/...".
+TEST_F(AutomaticPlay, TheScriptedPlayersLeaveTheHintsAlone) {
+    startLevel(1);
+    GameAction(ActionType::Panel, "", "Tutorial/Hints/hero", 0, false).Do("test");
+    runFor(0.3f);
+    const Ref<Object> hint = EagleEyes::Instance->events->child(0);
+    ASSERT_TRUE(hint && hint->activeInHierarchy());
+    for (int resume_index = 0, glances = 0; glances < 5; ++glances) {
+        clickEventPanels(resume_index);
+        runFor(0.2f);
+    }
+    EXPECT_TRUE(hint->activeInHierarchy()) << hint->name;
 }
 
 TEST_F(AutomaticPlay, TheRunnerSkipsUnselectedPlayersAndSilencesFinishedOnes) {

@@ -41,7 +41,9 @@ void clickEventPanels(int& resume_index) {
         const Ref<Object> panel = panels->child(index);
         const Ref<Object> face = panel ? panel->child(0) : nullptr;
         if (!face || !face->activeSelf()) continue;
-        if (containsText(panel->name, "hint") || containsText(panel->name, "enemy_description")) continue;
+        // A panel bears its pool's name, as "Tutorial/Hints/hero" does.
+        const std::string name = toLower(panel->name);
+        if (containsText(name, "hint") || containsText(name, "enemy_description")) continue;
         if (const Ref<Button> button = face->get<Button>()) button->on_click();
     }
 }
