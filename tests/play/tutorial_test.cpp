@@ -525,5 +525,51 @@ INSTANTIATE_TEST_SUITE_P(Screens, NewPathHint,
                                          Display{"phone", 2340, 1080, "pt-BR"}),
                          [](const auto& test) { return test.param.name; });
 
+/// Level 3's hint of the Airy Hero, whose button leaves the tray once the hero stands.
+class AiryHeroHint : public Tutorial, public testing::WithParamInterface<Display> {
+protected:
+    AiryHeroHint() {
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.language = Terms::languageFromCode(GetParam().language).value();
+    }
+};
+
+// Built beside the card, the hero takes away what the card points at, and stands where the card may not stay. The
+// nearest spot where the card hides nothing can be across the screen; it goes there whole, still to be read, and
+// points at nothing.
+TEST_P(AiryHeroHint, MakesWayForTheHeroBuiltBesideItAndPointsAtNothingOnceItsButtonIsGone) {
+    startLevel(2);
+    waitForCard("airy_hero");
+    const Ref<Callout> card = callout();
+    const Vec2 middle = card->card->worldRect().centre();
+    Island_Button* nearest = nullptr;
+    for (const auto& [name, spot] : Monitor::Instance->islands) {
+        if (spot->island_type != IslandType::Permanent || spot->my_toy || !canTap(spot->object())) continue;
+        if (!nearest || distance(spot->position2D(), middle) < distance(nearest->position2D(), middle))
+            nearest = spot.get();
+    }
+    ASSERT_TRUE(nearest);
+    drag(find("drag_airy_tower_hero"), nearest->position2D());
+    runFor(0.5f);
+    ASSERT_TRUE(nearest->my_toy);
+    ASSERT_FALSE(card->shownTarget());
+    screenshot(fmt::format("airy_hero_built_{}", GetParam().name));
+
+    EXPECT_EQ(calloutName(), "airy_hero");
+    const Rect after = card->card->worldRect();
+    EXPECT_TRUE(Camera::view().contains(after.min) && Camera::view().contains(after.max));
+    for (const auto& [name, island] : Monitor::Instance->islands) {
+        if (island->invisible || island->isHidden()) continue;
+        EXPECT_FALSE(after.overlaps(drawnIsland(*island))) << name;
+    }
+    EXPECT_FALSE(card->ring->activeSelf() || card->arrow->activeSelf()) << "a ring or an arrow on nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AiryHeroHint,
+                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
+                                         Display{"phone", 2340, 1080, "pt-BR"}),
+                         [](const auto& test) { return test.param.name; });
+
 }  // namespace
 }  // namespace ombrevale
