@@ -121,6 +121,10 @@ TEST_F(DamagedAssets, ThatOnceCrashedOrHungNoLongerDo) {
     const std::string beamless = replaceAll(soundAsset(tower), R"(, "line_renderer": "./beam")", "");
     ASSERT_NE(beamless, soundAsset(tower));
     attempt(beamless, [&](const std::string& text) { tapTowers(tower, text); });
+    // A picture as large as the world made the build ring look for a spot for ever, once the random player opened it.
+    const std::string stat = "templates/GUI/VariableStatVertical.json";
+    options.seed = 501537;
+    attempt(withEvery(soundAsset(stat), "size", "-3e38"), [&](const std::string& text) { buildAndRun(stat, text); });
 }
 
 TEST_F(DamagedAssets, OldLinesAreReadAsFarAsTheyGo) {

@@ -25,6 +25,9 @@ constexpr std::array scales{1.0f, 0.85f, 0.72f, 0.6f, 0.5f};
 constexpr float detour_per_island = 1000;
 /// Of the screen's height: the least that a finger hits with ease.
 constexpr float finger = 0.072f;
+/// The most spots looked at along either side of the room. A screen takes some hundred; a damaged template can make a
+/// card as large as the world, where a step no longer even moves the spot, and the search must still end.
+constexpr int most_spots_a_side = 400;
 
 Vec2 nearestIn(const Rect& rect, Vec2 point) {
     return {std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
@@ -77,8 +80,10 @@ std::optional<Spot> nearestClearSpot(const SpotSearch& search) {
     float best = std::numeric_limits<float>::max();
     for (const float scale : sizesBetween(search.largest, search.smallest)) {
         const Rect room = search.room(scale);
-        for (float y = room.max.y; y >= room.min.y; y -= search.step) {
-            for (float x = room.min.x; x <= room.max.x; x += search.step) {
+        float y = room.max.y;
+        for (int row = 0; row < most_spots_a_side && y >= room.min.y; ++row, y -= search.step) {
+            float x = room.min.x;
+            for (int column = 0; column < most_spots_a_side && x <= room.max.x; ++column, x += search.step) {
                 const Vec2 place{x, y};
                 const Rect taken = at(search.footprint, place, scale);
                 const int hides = hidesAt(place, scale);
