@@ -250,13 +250,20 @@ TEST_P(OverTheMap, TheTowerPageAndCardKeepClearOfTheSkillsAndTheirTower) {
 }
 
 // The tutorial's ring around a tower in the tray takes in the price below it: the ring's line, 60 of the picture's 70
-// from its middle, passes outside the price's tag, which is a pill, and outside the tower's round face.
+// from its middle, passes outside the price's tag, which is a pill, and outside the tower's round face. The picture
+// stays on the screen, but for the tray's first tower in the screen's corner, where only its line can.
 TEST_P(OverTheMap, TheTutorialsRingAroundATrayTowerLeavesItsPriceReadable) {
     startLateLevel();
     buildToy("sensible_city", Camera::view().centre());
     EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
     runFor(0.6f);
-    for (const auto& [hint, tower] : {std::pair{"ghosts", "drag_sensible_tower_ghost"}}) {
+    struct Case {
+        const char* hint;
+        const char* tower;
+        bool in_the_corner;
+    };
+    for (const auto& [hint, tower, in_the_corner] :
+         {Case{"ghosts", "drag_sensible_tower_ghost", false}, Case{"drag", "drag_sensible_tower", true}}) {
         SCOPED_TRACE(hint);
         GameAction(ActionType::SSkillPanel, "", std::string("Tutorial/Hints/") + hint, 0, true).Do("test");
         runFor(0.5f);
@@ -268,7 +275,7 @@ TEST_P(OverTheMap, TheTutorialsRingAroundATrayTowerLeavesItsPriceReadable) {
         ASSERT_EQ(shown->shownTarget()->name, tower);
         const Rect pulsing = shown->ring->worldRect();
         const Vec2 line = pulsing.size() / shown->ring->localScale().x / 2 * 60 / 70;
-        const Rect ring = Rect::around(pulsing.centre(), line / 30 * 70);
+        const Rect ring = Rect::around(pulsing.centre(), in_the_corner ? line * 2 : line / 30 * 70);
         EXPECT_TRUE(within(Camera::view(), ring));
         const auto inside = [&](Vec2 point) {
             const Vec2 off{(point.x - pulsing.centre().x) / line.x, (point.y - pulsing.centre().y) / line.y};
