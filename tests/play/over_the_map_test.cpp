@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <cmath>
 #include <set>
 
 #include "content/events/game_action.h"
@@ -133,44 +134,76 @@ TEST_P(OverTheMap, TheBuildCardHidesNoIslandTowerOrControl) {
     }
 }
 
-// Where its items at full size would hide a neighbour, the ring shrinks, never below a finger's size nor so far that
-// its items hide its own island, and it never hides more than at full size. On the crowded last level that leaves
-// fewer islands hidden, where the screen's shape lets the buttons shrink at all.
-TEST_P(OverTheMap, TheBuildRingShrinksRatherThanHideANeighbour) {
+/// Where item `index` of `count` stands on the plain ring, unturned: on a circle from the right, counter-clockwise, or
+/// in two rows with the first half, rounded up, on top.
+Vec2 plainPlace(const GenericPanel& ring, int index, int count) {
+    if (count <= 5) {
+        const float angle = 2 * pi * static_cast<float>(index) / static_cast<float>(count);
+        return Vec2{std::cos(angle), std::sin(angle)} * ring.radius;
+    }
+    const int top = (count + 1) / 2;
+    const bool on_top = index < top;
+    const auto row = static_cast<float>(on_top ? top : count - top);
+    const auto column = static_cast<float>(on_top ? index : index - top);
+    return {ring.spacing * (column - row / 2 + 0.5f), on_top ? ring.spacing : -ring.spacing};
+}
+
+// Where its items would hide a neighbour, the ring first turns about its island and then shrinks, never below a
+// finger's size nor so far that its items hide its own island, and it never hides more than at full size. Over each
+// level that leaves fewer islands hidden than the plain ring would, in every shape, also where its buttons cannot
+// shrink at all.
+TEST_P(OverTheMap, TheBuildRingTurnsAndShrinksRatherThanHideANeighbour) {
     constexpr float finger = 0.07f;         // Of the screen's height.
     constexpr float beside_island = 0.35f;  // How far off its island's middle a ring may stand, in world units.
     for (const int level : {0, Central::last_level}) {
         enter(level);
         int hidden_in_all = 0;
         int hidden_at_full_size = 0;
+        int hidden_by_plain_ring = 0;
         float largest_share = 0;
         onEveryFreeIsland([&](Island_Button& island, const std::string& name) {
             SCOPED_TRACE(fmt::format("level {} {}", level, name));
-            const Object& ring = find("build_menu/mirror/ring");
+            const GenericPanel& panel = *EagleEyes::Instance->floating_tower_scroll_driver->my_panel;
+            const Object& ring = panel.object();
             const float scale = ring.localScale().x;
+            const float unit = std::abs(ring.parent()->worldScale().x);
             const Vec2 middle = ring.position2D();
             const Rect core = Rect::around(island.pictureRect().centre(), island.pictureRect().size() * 0.6f);
             std::set<std::string> hidden;
             std::set<std::string> at_full_size;
-            for (const Ref<PanelObject>& item : EagleEyes::Instance->floating_tower_scroll_driver->my_panel->list) {
+            std::set<std::string> by_plain_ring;
+            const int count = panel.current_buttons;
+            int index = 0;
+            for (const Ref<PanelObject>& item : panel.list) {
                 if (!item->object().activeSelf()) continue;
-                const Rect box = item->object().shownRect();
+                const Object& shown = item->object();
+                const Rect box = shown.shownRect();
                 const float share = std::min(box.size().x, box.size().y) / Camera::view().size().y;
-                EXPECT_TRUE(within(Camera::view(), box)) << item->object().name;
+                EXPECT_TRUE(within(Camera::view(), box)) << shown.name;
                 EXPECT_GE(share, finger);
                 largest_share = std::max(largest_share, share / scale);
                 // Unless the screen's edge pushed it off its island.
                 if (distance(middle, island.position2D()) < beside_island) {
-                    EXPECT_FALSE(box.overlaps(core)) << item->object().name;
+                    EXPECT_FALSE(box.overlaps(core)) << shown.name;
                 }
                 const Rect full{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
+                // The plain ring stands on the island's middle, below the mirror that the build menu lies in.
+                const Vec2 plain = plainPlace(panel, index++, count);
+                const Vec2 plain_middle = island.position2D() + Vec2{-plain.x, plain.y} * unit;
+                const Rect unturned{plain_middle + (box.min - shown.position2D()) / scale,
+                                    plain_middle + (box.max - shown.position2D()) / scale};
                 for (const std::string& other : hiddenBy(box, &island)) hidden.insert(other);
                 for (const std::string& other : hiddenBy(full, &island)) at_full_size.insert(other);
+                for (const std::string& other : hiddenBy(unturned, &island)) by_plain_ring.insert(other);
             }
             EXPECT_LE(hidden.size(), at_full_size.size());
             hidden_in_all += static_cast<int>(hidden.size());
             hidden_at_full_size += static_cast<int>(at_full_size.size());
+            hidden_by_plain_ring += static_cast<int>(by_plain_ring.size());
+            screenshot(fmt::format("ring_{}_{}_{}", GetParam().name, level, name));
         });
+        SCOPED_TRACE(fmt::format("level {}", level));
+        EXPECT_LT(hidden_in_all, hidden_by_plain_ring);
         const bool can_shrink = largest_share > finger * 1.1f;
         if (level == Central::last_level && can_shrink) {
             EXPECT_LT(hidden_in_all, hidden_at_full_size);
@@ -217,13 +250,20 @@ TEST_P(OverTheMap, TheTowerPageAndCardKeepClearOfTheSkillsAndTheirTower) {
 }
 
 // The tutorial's ring around a tower in the tray takes in the price below it: the ring's line, 60 of the picture's 70
-// from its middle, passes outside the price's tag, which is a pill, and outside the tower's round face.
+// from its middle, passes outside the price's tag, which is a pill, and outside the tower's round face. The picture
+// stays on the screen, but for the tray's first tower in the screen's corner, where only its line can.
 TEST_P(OverTheMap, TheTutorialsRingAroundATrayTowerLeavesItsPriceReadable) {
     startLateLevel();
     buildToy("sensible_city", Camera::view().centre());
     EagleEyes::Instance->UpdateToyButtons("", ToyType::Null, false);
     runFor(0.6f);
-    for (const auto& [hint, tower] : {std::pair{"ghosts", "drag_sensible_tower_ghost"}}) {
+    struct Case {
+        const char* hint;
+        const char* tower;
+        bool in_the_corner;
+    };
+    for (const auto& [hint, tower, in_the_corner] :
+         {Case{"ghosts", "drag_sensible_tower_ghost", false}, Case{"drag", "drag_sensible_tower", true}}) {
         SCOPED_TRACE(hint);
         GameAction(ActionType::SSkillPanel, "", std::string("Tutorial/Hints/") + hint, 0, true).Do("test");
         runFor(0.5f);
@@ -235,7 +275,7 @@ TEST_P(OverTheMap, TheTutorialsRingAroundATrayTowerLeavesItsPriceReadable) {
         ASSERT_EQ(shown->shownTarget()->name, tower);
         const Rect pulsing = shown->ring->worldRect();
         const Vec2 line = pulsing.size() / shown->ring->localScale().x / 2 * 60 / 70;
-        const Rect ring = Rect::around(pulsing.centre(), line / 30 * 70);
+        const Rect ring = Rect::around(pulsing.centre(), in_the_corner ? line * 2 : line / 30 * 70);
         EXPECT_TRUE(within(Camera::view(), ring));
         const auto inside = [&](Vec2 point) {
             const Vec2 off{(point.x - pulsing.centre().x) / line.x, (point.y - pulsing.centre().y) / line.y};

@@ -365,7 +365,10 @@ protected:
         const Rect ring = Rect::around(pulsing.centre(), pulsing.size() / shown->ring->localScale().x);
         EXPECT_FALSE(card.overlaps(shown->ring->worldRect()));
         const Rect view{Camera::view().min - Vec2{1e-3f, 1e-3f}, Camera::view().max + Vec2{1e-3f, 1e-3f}};
-        EXPECT_TRUE(view.contains(ring.min) && view.contains(ring.max));
+        // It stays on the screen; in the corner, where the tray's first tower stands, only its line can.
+        const bool in_the_corner = shown->shownTarget()->name == "drag_sensible_tower";
+        const Rect kept = in_the_corner ? Rect::around(ring.centre(), ring.size() * 60 / 70) : ring;
+        EXPECT_TRUE(view.contains(kept.min) && view.contains(kept.max));
         // A ring around a control takes in the price below it: the ring's line, 60 of the picture's 70 from its
         // middle, passes under the price rather than across it.
         for (const Object* part : shown->shownTarget()->childList()) {

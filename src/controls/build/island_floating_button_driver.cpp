@@ -49,6 +49,9 @@ constexpr float own_island_core = 0.6f;
 constexpr float own_tower_inset = 0.12f;
 /// How far the ring may stand off its island's middle, at full size, in world units.
 constexpr float ring_slack = 0.3f;
+/// The steps by which the ring turns, in degrees, and how many items at most move from one of its rows to the other.
+constexpr float turn_step = 15;
+constexpr int most_rows_shift = 2;
 /// A card that moves less than this with the map stays where it is.
 constexpr float tolerated_drift = 0.05f;
 
@@ -77,6 +80,17 @@ Rect usableView() {
     const Rect view = Camera::view();
     const float unit = view.size().x / Canvas::width;
     return {view.min + Vec2{edge_margin, edge_margin}, view.max - Vec2{edge_margin, edge_margin + top_margin * unit}};
+}
+
+/// What an item of the ring and what it holds, such as its price, take around `middle`, measured at rest, since the
+/// items pop open; the highlight of the chosen one is left out.
+Rect restingRect(const Object& item, Vec2 middle, float unit, const Object* except) {
+    Rect taken = Rect::around(middle, item.size() * unit);
+    for (const Object* child : item.childList()) {
+        if (child == except || !child->activeSelf()) continue;
+        taken = united(taken, restingRect(*child, middle + child->localPosition().xy() * unit, unit, except));
+    }
+    return taken;
 }
 
 bool fitsOn(const Island_Button& island, const unitStats& kind) {
@@ -119,36 +133,48 @@ void Island_Floating_Button_Driver::lateUpdate() {
 }
 
 // The ring stays around its island, pushed in from the screen's edges and the potions beside it. Where its items would
-// hide a neighbouring island it shrinks, as the cards do, but never below what a finger still hits.
+// hide a neighbouring island it first turns about its island, and then shrinks, as the cards do, but never below what a
+// finger still hits.
 void Island_Floating_Button_Driver::fitRing() {
     Object& ring = my_panel->object();
     if (!ring.activeSelf()) return;
     const float unit = std::abs(ring.parent()->worldScale().x);
-    Rect footprint{};
-    std::vector<Rect> parts;
-    float item_size = 0;
-    bool any = false;
+    std::vector<const Object*> items;
     for (const Ref<PanelObject>& item : my_panel->list) {
-        if (!item || !item->object().activeSelf()) continue;
-        const Object& button = item->object();
-        const Vec2 middle = Vec2{-button.localPosition().x, button.localPosition().y} * unit;
-        // Measured at rest, since the items pop open.
-        Rect taken = Rect::around(middle, button.size() * unit);
-        if (const Ref<Object> price = button.find("price"); price && price->activeSelf()) {
-            taken = united(taken, Rect::around(middle + price->localPosition().xy() * unit, price->size() * unit));
-        }
-        footprint = any ? united(footprint, taken) : taken;
-        parts.push_back(taken);
-        item_size = std::max(item_size, std::min(button.size().x, button.size().y) * unit);
-        any = true;
+        if (item && !item->do_not_display && item->object().activeSelf()) items.push_back(&item->object());
     }
-    if (!any) return;
+    if (items.empty()) return;
+    const int count = static_cast<int>(items.size());
+
+    // What each item takes, with its price below it, around the ring's middle when the ring stands turned so.
+    float item_size = 0;
+    const auto partsFor = [&](const PanelTurn& turn) {
+        std::vector<Rect> parts;
+        for (int index = 0; index < count; ++index) {
+            const Object& button = *items[static_cast<std::size_t>(index)];
+            const Vec2 local = my_panel->placeOf(index, count, turn);
+            const Vec2 middle = Vec2{-local.x, local.y} * unit;
+            parts.push_back(restingRect(button, middle, unit, selected_button_image.get()));
+            item_size = std::max(item_size, std::min(button.size().x, button.size().y) * unit);
+        }
+        return parts;
+    };
+    const auto footprintOf = [](const std::vector<Rect>& parts) {
+        Rect footprint = parts.front();
+        for (const Rect& part : parts) footprint = united(footprint, part);
+        return footprint;
+    };
 
     const Vec2 island = selected_island->position2D();
     const Rect usable = usableView();
+    SpotSearch search{
+        .wanted = island,
+        .islands = drawnIslands(selected_island.get()),
+    };
     // It may stand a little off the island's middle to leave a neighbour in sight, never so far that the island leaves
     // the ring's middle.
-    const auto room = [&](float scale) {
+    search.room = [&](float scale) {
+        const Rect& footprint = search.footprint;
         const Rect bounds{island + footprint.min * scale, island + footprint.max * scale};
         const float rise = pushInside(bounds.min.y, bounds.max.y, usable.min.y, usable.max.y);
         const float left = std::max(usable.min.x, potionsEdge(moved(bounds, {0, rise})) + edge_margin);
@@ -165,37 +191,80 @@ void Island_Floating_Button_Driver::fitRing() {
         within(place.y, ring_slack * scale, allowed.min.y, allowed.max.y, spots.min.y, spots.max.y);
         return spots;
     };
-    SpotSearch search{
-        .footprint = footprint,
-        .parts = parts,
-        .wanted = island,
-        .room = room,
-        .islands = drawnIslands(selected_island.get()),
-        .smallest = item_size > 0 ? fingerScale(item_size) : 1,
-    };
     // Its own island, and the tower shown on it, stay in sight in its middle.
     const Rect own = selected_island->pictureRect();
     search.obstacles.push_back(Rect::around(own.centre(), own.size() * own_island_core));
     if (selected_button && selected_island_image->object().activeSelf()) {
         search.obstacles.push_back(grown(selected_island_image->object().worldRect(), -own_tower_inset));
     }
-    std::optional<Spot> spot = nearestClearSpot(search);
-    // When no size leaves every neighbour in sight, the smallest hides the least of them, unless it hides more.
-    if (spot && spot->hidden > 0) {
-        search.largest = search.smallest;
-        const std::optional<Spot> smallest = nearestClearSpot(search);
-        if (smallest && smallest->hidden <= spot->hidden) spot = smallest;
+    const auto spotFor = [&](const PanelTurn& turn) {
+        search.parts = partsFor(turn);
+        search.footprint = footprintOf(search.parts);
+        search.smallest = item_size > 0 ? fingerScale(item_size) : 1;
+        search.largest = 1;
+        std::optional<Spot> spot = nearestClearSpot(search);
+        // When no size leaves every neighbour in sight, the smallest hides the least of them, unless it hides more.
+        if (spot && spot->hidden > 0) {
+            search.largest = search.smallest;
+            const std::optional<Spot> smallest = nearestClearSpot(search);
+            if (smallest && smallest->hidden <= spot->hidden) spot = smallest;
+        }
+        return spot;
+    };
+
+    // The way it stands now is kept unless another hides fewer islands, or as few at a larger size.
+    PanelTurn chosen = my_panel->turn;
+    std::optional<Spot> spot;
+    for (const PanelTurn& turn : turnsToTry(count)) {
+        const std::optional<Spot> there = spotFor(turn);
+        const bool better = there && (!spot || there->hidden < spot->hidden ||
+                                      (there->hidden == spot->hidden && there->scale > spot->scale + 1e-3f));
+        if (!better) continue;
+        spot = there;
+        chosen = turn;
     }
     if (!spot) {
         // Too near the screen's edge to take in its island: as large as it goes, and pushed into the screen.
+        chosen = my_panel->turn;
+        search.parts = partsFor(chosen);
+        search.footprint = footprintOf(search.parts);
         search.obstacles.clear();
         search.largest = 1;
         search.smallest = 1;
         spot = nearestClearSpot(search);
     }
     if (!spot) return;
+    if (!(chosen == my_panel->turn)) {
+        my_panel->turn = chosen;
+        my_panel->UpdatePanel();
+    }
     ring.setPosition(spot->place);
     ring.setLocalScale({spot->scale, spot->scale, 1});
+}
+
+// The ways the ring may stand, the one it stands in first and then the nearest to the plain one: a circle turned by a
+// few steps either way, up to half the angle between its items, or two rows that share the items otherwise.
+std::vector<PanelTurn> Island_Floating_Button_Driver::turnsToTry(int count) const {
+    std::vector<PanelTurn> turns{my_panel->turn};
+    const auto add = [&turns](const PanelTurn& turn) {
+        if (std::ranges::find(turns, turn) == turns.end()) turns.push_back(turn);
+    };
+    add({});
+    if (count > GenericPanel::fullest_circle) {
+        const int half = (count + 1) / 2;
+        for (int shift = 1; shift <= most_rows_shift; ++shift) {
+            for (const int top : {half - shift, half + shift}) {
+                if (top > 0 && top < count) add({.top_row = top});
+            }
+        }
+        return turns;
+    }
+    const float between = 360.0f / static_cast<float>(count);
+    for (float degrees = turn_step; degrees <= between / 2 + 1e-3f; degrees += turn_step) {
+        add({.degrees = degrees});
+        add({.degrees = -degrees});
+    }
+    return turns;
 }
 
 // The card stands beside the ring, or else at the nearest spot that hides no island and covers neither the ring nor the
@@ -268,6 +337,7 @@ void Island_Floating_Button_Driver::UpdatePanel(Island_Button* button) {
     object().setPosition(button->position2D());
     my_panel->radius = ringRadius(count);
     my_panel->spacing = my_panel->radius * 2 * pi / static_cast<float>(count);
+    my_panel->turn = {};
     SetPanel(true);
     my_panel->UpdatePanel();
     setShown(selected_island_image, true);

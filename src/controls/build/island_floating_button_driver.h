@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "flow/time_name.h"
 #include "platform/scene/component.h"
@@ -11,6 +12,7 @@
 namespace ombrevale {
 
 class GenericPanel;
+struct PanelTurn;
 class Image;
 class Island_Button;
 class Mobile_Toy_Button;
@@ -55,6 +57,7 @@ private:
     int offerTowers();
     void placeDescription();
     void fitRing();
+    std::vector<PanelTurn> turnsToTry(int count) const;
     void fitCard();
     void hidePreview();
 

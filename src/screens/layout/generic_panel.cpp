@@ -1,14 +1,11 @@
 #include "screens/layout/generic_panel.h"
 
+#include <cmath>
+
 #include "controls/buttons/panel_object.h"
 #include "platform/core/time.h"
 
 namespace ombrevale {
-namespace {
-
-constexpr int fullest_circle = 5;
-
-}  // namespace
 
 void GenericPanel::update() {
     if (prompt && update_required) update_timer = 0;
@@ -28,20 +25,26 @@ void GenericPanel::adopt(PanelObject& item) {
 
 Vec2 GenericPanel::positionOf(int index) const {
     const Vec2 offset{x_offset, y_offset};
-    if (panel_type == PanelType::Circle) {
-        return current_buttons > fullest_circle ? inTwoRows(index) : onCircle(index) + offset;
-    }
+    if (panel_type == PanelType::Circle) return placeOf(index, current_buttons, turn);
     float step = spacing;
     if (dynamic_spacing) step = current_buttons > 1 ? max_width / static_cast<float>(current_buttons - 1) : 0;
     const float along = step * static_cast<float>(index);
     return offset + (panel_type == PanelType::Horizontal ? Vec2{along, 0} : Vec2{0, along});
 }
 
-Vec2 GenericPanel::inTwoRows(int index) const {
-    const int top_count = (current_buttons + 1) / 2;
+Vec2 GenericPanel::placeOf(int index, int count, const PanelTurn& turned) const {
+    if (count > fullest_circle) {
+        const bool split = turned.top_row > 0 && turned.top_row < count;
+        return inTwoRows(index, count, split ? turned.top_row : (count + 1) / 2);
+    }
+    const float angle = 2 * pi * static_cast<float>(index) / static_cast<float>(count) + turned.degrees * pi / 180;
+    return Vec2{std::cos(angle), std::sin(angle)} * radius + Vec2{x_offset, y_offset};
+}
+
+Vec2 GenericPanel::inTwoRows(int index, int count, int top_count) const {
     const bool on_top = index < top_count;
     const auto column = static_cast<float>(on_top ? index : index - top_count);
-    const auto row_count = static_cast<float>(on_top ? top_count : current_buttons - top_count);
+    const auto row_count = static_cast<float>(on_top ? top_count : count - top_count);
     return {spacing * (column - row_count / 2 + 0.5f), on_top ? spacing : -spacing};
 }
 

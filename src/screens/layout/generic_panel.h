@@ -4,6 +4,15 @@
 
 namespace ombrevale {
 
+/// How a circle stands turned about its middle, or how its two rows share the items. The default is the plain
+/// arrangement; whoever places the panel may turn it to keep clear of what lies around.
+struct PanelTurn {
+    float degrees = 0;  ///< A circle's turn, counter-clockwise; its items stay upright.
+    int top_row = 0;    ///< The items on the top of two rows; 0 for the first half, rounded up.
+
+    bool operator==(const PanelTurn&) const = default;
+};
+
 /// Lays out buttons and labels in a row, a column or a circle, and again whenever an item asks.
 class GenericPanel final : public ItemPanel {
 public:
@@ -15,8 +24,16 @@ public:
     /// later, under the pointer.
     bool prompt = false;
 
+    /// More than this many items on a circle stand in two rows instead.
+    static constexpr int fullest_circle = 5;
+
+    /// Only a circle turns.
+    PanelTurn turn;
+
     /// Requests are served at most twice a second, also in a pause, unless `prompt`.
     void RequireUpdate() { update_required = true; }
+    /// Where shown item `index` of `count` would stand, turned so.
+    Vec2 placeOf(int index, int count, const PanelTurn& turned) const;
 
 private:
     static constexpr float update_interval = 0.5f;
@@ -26,7 +43,7 @@ private:
     void adopt(PanelObject& item) override;
     bool needsCount() const override { return panel_type == PanelType::Circle || dynamic_spacing; }
     Vec2 positionOf(int index) const override;
-    Vec2 inTwoRows(int index) const;
+    Vec2 inTwoRows(int index, int count, int top_count) const;
 
     bool update_required = false;
     float update_timer = update_interval;

@@ -193,34 +193,41 @@ std::optional<Rect> Callout::ovalAround(const Rect& control, const Rect& price, 
     const Rect both = united(control, price);
     std::optional<Rect> best;
     float best_size = std::numeric_limits<float>::max();
-    const float tallest = both.size().y * 1.5f;
-    for (float centre_y = both.min.y; centre_y <= both.max.y; centre_y += search_step) {
-        for (float high = both.size().y / 2; high <= tallest; high += search_step) {
-            const float inner = high - oval_margin;
-            // Beside the screen's side the ring stands a little off the control's middle, and widens for it.
-            float middle_x = both.centre().x;
-            std::optional<Rect> ring;
-            for (int tries = 0; tries < 4 && !ring; ++tries) {
-                float wide = 0;
-                bool encloses = true;
-                for (const Vec2 point : outline) {
-                    const float up = (point.y - centre_y) / inner;
-                    if (std::abs(up) >= 1) {
-                        encloses = false;
-                        break;
+    // In the screen's corner even an oval may not fit; its picture then stands partly off the screen, and only its line
+    // keeps to it.
+    for (const bool line_only : {false, true}) {
+        if (best) break;
+        const float tallest = both.size().y * 1.5f;
+        for (float centre_y = both.min.y; centre_y <= both.max.y; centre_y += search_step) {
+            for (float high = both.size().y / 2; high <= tallest; high += search_step) {
+                const float inner = high - oval_margin;
+                // Beside the screen's side the ring stands a little off the control's middle, and widens for it.
+                float middle_x = both.centre().x;
+                std::optional<Rect> ring;
+                for (int tries = 0; tries < 4 && !ring; ++tries) {
+                    float wide = 0;
+                    bool encloses = true;
+                    for (const Vec2 point : outline) {
+                        const float up = (point.y - centre_y) / inner;
+                        if (std::abs(up) >= 1) {
+                            encloses = false;
+                            break;
+                        }
+                        wide = std::max(wide, std::abs(point.x - middle_x) / std::sqrt(1 - up * up));
                     }
-                    wide = std::max(wide, std::abs(point.x - middle_x) / std::sqrt(1 - up * up));
+                    if (!encloses) break;
+                    const Rect tried =
+                        Rect::around({middle_x, centre_y}, Vec2{wide + oval_margin, high} / ring_line * 2);
+                    const Rect kept = line_only ? Rect::around(tried.centre(), tried.size() * ring_line) : tried;
+                    if (screen.contains(kept.min) && screen.contains(kept.max)) ring = tried;
+                    middle_x += std::max(screen.min.x - kept.min.x, 0.0f) + std::min(screen.max.x - kept.max.x, 0.0f);
                 }
-                if (!encloses) break;
-                const Rect tried = Rect::around({middle_x, centre_y}, Vec2{wide + oval_margin, high} / ring_line * 2);
-                if (screen.contains(tried.min) && screen.contains(tried.max)) ring = tried;
-                middle_x += std::max(screen.min.x - tried.min.x, 0.0f) + std::min(screen.max.x - tried.max.x, 0.0f);
+                if (!ring) continue;
+                const float size = ring->size().x + ring->size().y;
+                if (size >= best_size) continue;
+                best_size = size;
+                best = ring;
             }
-            if (!ring) continue;
-            const float size = ring->size().x + ring->size().y;
-            if (size >= best_size) continue;
-            best_size = size;
-            best = ring;
         }
     }
     oval_for_ = OvalFor{control, price, best};
