@@ -303,10 +303,7 @@ void Island_Floating_Button_Driver::fitCard() {
     const std::optional<Spot> spot = nearestClearSpot({
         .footprint = footprint,
         .wanted = wanted,
-        .room =
-            [&](float scale) {
-                return Rect{usable.min - footprint.min * scale, usable.max - footprint.max * scale};
-            },
+        .room = anywhereIn(usable, footprint),
         .obstacles = obstacles,
         .islands = islands,
     });

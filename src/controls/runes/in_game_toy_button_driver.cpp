@@ -167,10 +167,7 @@ void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower, const std
     const std::optional<Spot> spot = nearestClearSpot({
         .footprint = footprint,
         .wanted = wanted,
-        .room =
-            [&](float scale) {
-                return Rect{usable.min - footprint.min * scale, usable.max - footprint.max * scale};
-            },
+        .room = anywhereIn(usable, footprint),
         .obstacles = obstacles,
         .islands = islands,
     });

@@ -99,6 +99,12 @@ std::optional<Spot> nearestClearSpot(const SpotSearch& search) {
     return found;
 }
 
+std::function<Rect(float scale)> anywhereIn(const Rect& area, const Rect& footprint) {
+    return [area, footprint](float scale) {
+        return Rect{area.min - footprint.min * scale, area.max - footprint.max * scale};
+    };
+}
+
 std::vector<Rect> drawnIslands(const Island_Button* except) {
     std::vector<Rect> rects;
     if (!Monitor::Instance) return rects;

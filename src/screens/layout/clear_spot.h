@@ -42,6 +42,9 @@ struct Spot {
 /// Empty when every spot covers an obstacle.
 std::optional<Spot> nearestClearSpot(const SpotSearch& search);
 
+/// Room for `footprint` anywhere inside `area`, at every size.
+std::function<Rect(float scale)> anywhereIn(const Rect& area, const Rect& footprint);
+
 /// How many of the rectangles the one given overlaps.
 int countOverlaps(const Rect& rect, const std::vector<Rect>& others);
 
