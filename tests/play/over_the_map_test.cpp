@@ -17,31 +17,13 @@
 #include "screens/layout/generic_panel.h"
 #include "screens/overlays/callout.h"
 #include "screens/selection/monitor.h"
+#include "support/three_displays.h"
 #include "towers/building.h"
 #include "towers/island_button.h"
 #include "towers/toy.h"
 
 namespace ombrevale {
 namespace {
-
-struct Display {
-    const char* name;
-    int width;
-    int height;
-    const char* language;
-};
-
-/// What a player sees of an island: its picture, and its tower's above it.
-Rect drawnIsland(Island_Button& island) {
-    Rect drawn = island.pictureRect();
-    const Ref<SpriteRenderer> tower =
-        island.my_toy && island.my_toy->building ? island.my_toy->building->tower_sprite : nullptr;
-    if (!tower || !tower->activeAndEnabled()) return drawn;
-    const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
-    const Rect picture = Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)});
-    return {{std::min(drawn.min.x, picture.min.x), std::min(drawn.min.y, picture.min.y)},
-            {std::max(drawn.max.x, picture.max.x), std::max(drawn.max.y, picture.max.y)}};
-}
 
 /// The islands that a rectangle hides, but for one.
 std::vector<std::string> hiddenBy(const Rect& box, const Island_Button* own = nullptr) {
@@ -294,9 +276,7 @@ TEST_P(OverTheMap, TheTutorialsRingAroundATrayTowerLeavesItsPriceReadable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OverTheMap,
-                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
-                                         Display{"phone", 2340, 1080, "pt-BR"}),
+INSTANTIATE_TEST_SUITE_P(Screens, OverTheMap, testing::ValuesIn(three_displays),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "screens/selection/monitor.h"
 #include "stats/runes/rune.h"
 #include "stats/unit_stats.h"
+#include "support/three_displays.h"
 #include "towers/building.h"
 #include "towers/collectibles/wish_maker.h"
 #include "towers/island_button.h"
@@ -269,25 +270,6 @@ TEST_F(Tutorial, ADragFromTheTrayBuildsWhileAHintComes) {
     }
 }
 
-struct Display {
-    const char* name;
-    int width;
-    int height;
-    const char* language;
-};
-
-/// What a player sees of an island: its picture, and its tower's above it.
-Rect drawnIsland(Island_Button& island) {
-    Rect drawn = island.pictureRect();
-    const Ref<SpriteRenderer> tower =
-        island.my_toy && island.my_toy->building ? island.my_toy->building->tower_sprite : nullptr;
-    if (!tower || !tower->activeAndEnabled()) return drawn;
-    const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
-    const Rect picture = Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)});
-    return {{std::min(drawn.min.x, picture.min.x), std::min(drawn.min.y, picture.min.y)},
-            {std::max(drawn.max.x, picture.max.x), std::max(drawn.max.y, picture.max.y)}};
-}
-
 /// What a player sees of the arrows of a path.
 std::vector<Rect> drawnArrows(const Object& chain) {
     std::vector<Rect> arrows;
@@ -451,9 +433,7 @@ TEST_P(TutorialLooks, NoCardIsClippedOrCoversWhatItPointsAtOrAnIsland) {
     lookAtPanels(rewards);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialLooks,
-                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
-                                         Display{"phone", 2340, 1080, "pt-BR"}),
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialLooks, testing::ValuesIn(three_displays),
                          [](const auto& test) { return test.param.name; });
 
 /// The hint of level 3's second way in, read at speed on each screen.
@@ -523,9 +503,7 @@ TEST_P(NewPathHint, ShowsTheArrowsItSpeaksOfLeavesThemInViewAndStaysToBeRead) {
     EXPECT_GE(Time::preciseReal() - shown_at, 10) << "seconds to read it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NewPathHint,
-                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
-                                         Display{"phone", 2340, 1080, "pt-BR"}),
+INSTANTIATE_TEST_SUITE_P(Screens, NewPathHint, testing::ValuesIn(three_displays),
                          [](const auto& test) { return test.param.name; });
 
 /// Level 3's hint of the Airy Hero, whose button leaves the tray once the hero stands.
@@ -569,9 +547,7 @@ TEST_P(AiryHeroHint, MakesWayForTheHeroBuiltBesideItAndPointsAtNothingOnceItsBut
     EXPECT_FALSE(card->ring->activeSelf() || card->arrow->activeSelf()) << "a ring or an arrow on nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AiryHeroHint,
-                         testing::Values(Display{"wide", 1920, 1080, "en"}, Display{"tablet", 1024, 768, "ko"},
-                                         Display{"phone", 2340, 1080, "pt-BR"}),
+INSTANTIATE_TEST_SUITE_P(Screens, AiryHeroHint, testing::ValuesIn(three_displays),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace

@@ -48,6 +48,13 @@ Rect moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
 
+/// The islands, and the towers on them, with the room that a page or a card leaves around them.
+std::vector<Rect> islandsInSight() {
+    std::vector<Rect> islands = drawnIslands();
+    for (Rect& island : islands) island = grown(island, island_margin);
+    return islands;
+}
+
 Rect usableView() {
     const Rect view = Camera::view();
     return {view.min + Vec2{edge_margin, edge_margin}, view.max - Vec2{edge_margin, edge_margin}};
@@ -116,8 +123,7 @@ void InGame_Toy_Button_Driver::fitPage(const std::optional<Rect>& card_home) {
     const Vec2 wanted = sheet.position2D();
     const Rect footprint = moved(sheet.worldRect(), -wanted);
     const Rect usable = usableView();
-    std::vector<Rect> islands = drawnIslands();
-    for (Rect& island : islands) island = grown(island, island_margin);
+    const std::vector<Rect> islands = islandsInSight();
     SpotSearch search{
         .footprint = footprint,
         .wanted = wanted,
@@ -162,8 +168,7 @@ void InGame_Toy_Button_Driver::fitCard(Object& card, const Toy& tower, const std
     if (page().panel->activeSelf()) obstacles.push_back(grown(page().panel->worldRect(), control_margin));
     obstacles.push_back(Rect::around(tower.position2D(), tower_in_sight));
     if (also_clear_of) obstacles.push_back(*also_clear_of);
-    std::vector<Rect> islands = drawnIslands();
-    for (Rect& island : islands) island = grown(island, island_margin);
+    const std::vector<Rect> islands = islandsInSight();
     const std::optional<Spot> spot = nearestClearSpot({
         .footprint = footprint,
         .wanted = wanted,
@@ -207,8 +212,7 @@ void InGame_Toy_Button_Driver::fitSkillCard() {
     if (primary_label && primary_label->object().activeSelf()) {
         obstacles.push_back(grown(primary_label->object().worldRect(), control_margin));
     }
-    std::vector<Rect> islands = drawnIslands();
-    for (Rect& island : islands) island = grown(island, island_margin);
+    const std::vector<Rect> islands = islandsInSight();
     SpotSearch search{
         .footprint = footprint,
         .wanted = wanted,
