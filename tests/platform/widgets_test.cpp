@@ -4,6 +4,7 @@
 #include "platform/drawing/camera.h"
 #include "platform/drawing/painter.h"
 #include "platform/drawing/particle_system.h"
+#include "platform/drawing/sprite_renderer.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/platform_test.h"
 #include "platform/system/screen.h"
@@ -155,6 +156,37 @@ TEST_F(WidgetsTest, ANineSlicedPictureLeavesOutItsMiddleOnlyWhenHollow) {
                   !hollow)
             << picture;
     }
+}
+
+// What a picture hides of what lies below it is what it draws, not its clear edges nor a faint glow.
+TEST_F(WidgetsTest, APictureShowsOnlyWhereItIsDrawn) {
+    Bitmap block(10, 8);
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 1; x < 4; ++x) block.at(x, y)[3] = 255;
+    }
+    block.at(9, 0)[3] = 40;  // A glow.
+    const Sprite made = Sprite::fromBitmap(block, {5, 4});
+    const Rect part = made.visiblePart();
+    EXPECT_NEAR(part.min.x, 0.1f, 1e-5f);
+    EXPECT_NEAR(part.max.x, 0.4f, 1e-5f);
+    EXPECT_NEAR(part.min.y, 0.25f, 1e-5f);  // Rows 2 to 5 of 8, counted down from the top.
+    EXPECT_NEAR(part.max.y, 0.75f, 1e-5f);
+    EXPECT_EQ(Sprite::fromBitmap(Bitmap(4, 4), {1, 1}).visiblePart().size(), Vec2{});
+
+    // In the world, at its place and scale, mirrored.
+    Object& holder = build("{'position': [2, 1], 'scale': [-2, 1, 1]}");
+    SpriteRenderer& renderer = *holder.add<SpriteRenderer>();
+    renderer.sprite = made;
+    const Rect shown = renderer.visibleRect();
+    EXPECT_NEAR(shown.min.x, 2 - 0.4f * 10 + 5, 1e-4f);
+    EXPECT_NEAR(shown.max.x, 2 - 0.1f * 10 + 5, 1e-4f);
+    EXPECT_NEAR(shown.min.y, 1 + 0.25f * 4 - 2, 1e-4f);
+
+    // A tower stands in the middle of a picture with room around it; a plain panel fills its own.
+    const Rect tower = Sprite::load("Towers/sensible_tower/basic_idle_0").visiblePart();
+    EXPECT_LT(tower.size().x, 0.6f);
+    EXPECT_TRUE(tower.contains({0.5f, 0.5f}));
+    EXPECT_EQ(Sprite::load("GUI/white").visiblePart().size(), Vec2(1, 1));
 }
 
 TEST_F(WidgetsTest, ABodyIsDrawnBetweenItsLastTwoSteps) {

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <cmath>
-#include <set>
 
 #include "content/events/game_action.h"
 #include "controls/build/island_floating_button_driver.h"
@@ -116,80 +115,51 @@ TEST_P(OverTheMap, TheBuildCardHidesNoIslandTowerOrControl) {
     }
 }
 
-/// Where item `index` of `count` stands on the plain ring, unturned: on a circle from the right, counter-clockwise, or
-/// in two rows with the first half, rounded up, on top.
-Vec2 plainPlace(const GenericPanel& ring, int index, int count) {
-    if (count <= 5) {
-        const float angle = 2 * pi * static_cast<float>(index) / static_cast<float>(count);
-        return Vec2{std::cos(angle), std::sin(angle)} * ring.radius;
-    }
-    const int top = (count + 1) / 2;
-    const bool on_top = index < top;
-    const auto row = static_cast<float>(on_top ? top : count - top);
-    const auto column = static_cast<float>(on_top ? index : index - top);
-    return {ring.spacing * (column - row / 2 + 0.5f), on_top ? ring.spacing : -ring.spacing};
-}
-
-// Where its items would hide a neighbour, the ring first turns about its island and then shrinks, never below a
-// finger's size nor so far that its items hide its own island, and it never hides more than at full size. Over each
-// level that leaves fewer islands hidden than the plain ring would, in every shape, also where its buttons cannot
-// shrink at all.
-TEST_P(OverTheMap, TheBuildRingTurnsAndShrinksRatherThanHideANeighbour) {
+// Where its items would hide a neighbour, the ring turns about its island, gathers into an arc or spreads its rows,
+// and shrinks, never below a finger's size nor so far that its items hide its own island or each other, and never over
+// the display's controls, nor where a tower that it offers shows once chosen. On the first and the crowded last level,
+// in every shape, it then leaves every neighbour in sight, also at 4:3, where its buttons cannot shrink at all.
+TEST_P(OverTheMap, TheBuildRingLeavesEveryNeighbourInSight) {
     constexpr float finger = 0.07f;         // Of the screen's height.
     constexpr float beside_island = 0.35f;  // How far off its island's middle a ring may stand, in world units.
     for (const int level : {0, Central::last_level}) {
         enter(level);
-        int hidden_in_all = 0;
-        int hidden_at_full_size = 0;
-        int hidden_by_plain_ring = 0;
-        float largest_share = 0;
         onEveryFreeIsland([&](Island_Button& island, const std::string& name) {
             SCOPED_TRACE(fmt::format("level {} {}", level, name));
             const GenericPanel& panel = *EagleEyes::Instance->floating_tower_scroll_driver->my_panel;
-            const Object& ring = panel.object();
-            const float scale = ring.localScale().x;
-            const float unit = std::abs(ring.parent()->worldScale().x);
-            const Vec2 middle = ring.position2D();
+            const Vec2 middle = panel.object().position2D();
             const Rect core = Rect::around(island.pictureRect().centre(), island.pictureRect().size() * 0.6f);
-            std::set<std::string> hidden;
-            std::set<std::string> at_full_size;
-            std::set<std::string> by_plain_ring;
-            const int count = panel.current_buttons;
-            int index = 0;
+            std::vector<Rect> boxes;
             for (const Ref<PanelObject>& item : panel.list) {
                 if (!item->object().activeSelf()) continue;
                 const Object& shown = item->object();
                 const Rect box = shown.shownRect();
-                const float share = std::min(box.size().x, box.size().y) / Camera::view().size().y;
                 EXPECT_TRUE(within(Camera::view(), box)) << shown.name;
-                EXPECT_GE(share, finger);
-                largest_share = std::max(largest_share, share / scale);
+                EXPECT_GE(std::min(box.size().x, box.size().y) / Camera::view().size().y, finger) << shown.name;
                 // Unless the screen's edge pushed it off its island.
                 if (distance(middle, island.position2D()) < beside_island) {
                     EXPECT_FALSE(box.overlaps(core)) << shown.name;
                 }
-                const Rect full{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
-                // The plain ring stands on the island's middle, below the mirror that the build menu lies in.
-                const Vec2 plain = plainPlace(panel, index++, count);
-                const Vec2 plain_middle = island.position2D() + Vec2{-plain.x, plain.y} * unit;
-                const Rect unturned{plain_middle + (box.min - shown.position2D()) / scale,
-                                    plain_middle + (box.max - shown.position2D()) / scale};
-                for (const std::string& other : hiddenBy(box, &island)) hidden.insert(other);
-                for (const std::string& other : hiddenBy(full, &island)) at_full_size.insert(other);
-                for (const std::string& other : hiddenBy(unturned, &island)) by_plain_ring.insert(other);
+                EXPECT_THAT(hiddenBy(box, &island), testing::IsEmpty()) << shown.name;
+                EXPECT_THAT(controlsUnder(box), testing::IsEmpty()) << shown.name;
+                for (const Rect& other : boxes) EXPECT_FALSE(box.overlaps(other)) << shown.name;
+                boxes.push_back(box);
             }
-            EXPECT_LE(hidden.size(), at_full_size.size());
-            hidden_in_all += static_cast<int>(hidden.size());
-            hidden_at_full_size += static_cast<int>(at_full_size.size());
-            hidden_by_plain_ring += static_cast<int>(by_plain_ring.size());
             screenshot(fmt::format("ring_{}_{}_{}", GetParam().name, level, name));
+            // Choosing a tower shows it on the island, and the ring stands still for the tap that builds it.
+            for (const char* tower : first_towers) {
+                if (!isShown(tower)) continue;
+                std::vector<Vec2> before;
+                for (const Ref<PanelObject>& item : panel.list) before.push_back(item->object().position2D());
+                click(tower);
+                runFor(0.6f);
+                ASSERT_TRUE(find("build_menu/preview").activeSelf()) << tower;
+                for (std::size_t index = 0; index < before.size(); ++index) {
+                    EXPECT_LT(distance(panel.list[index]->object().position2D(), before[index]), 1e-3f)
+                        << tower << " moves " << panel.list[index]->object().name;
+                }
+            }
         });
-        SCOPED_TRACE(fmt::format("level {}", level));
-        EXPECT_LT(hidden_in_all, hidden_by_plain_ring);
-        const bool can_shrink = largest_share > finger * 1.1f;
-        if (level == Central::last_level && can_shrink) {
-            EXPECT_LT(hidden_in_all, hidden_at_full_size);
-        }
     }
 }
 

@@ -12,14 +12,14 @@
 namespace ombrevale {
 
 Rect drawnIsland(Island_Button& island) {
-    Rect drawn = island.pictureRect();
+    const Ref<SpriteRenderer> picture = island.My_sprite();
+    const Rect drawn = picture ? picture->visibleRect() : island.pictureRect();
     const Ref<SpriteRenderer> tower =
         island.my_toy && island.my_toy->building ? island.my_toy->building->tower_sprite : nullptr;
     if (!tower || !tower->activeAndEnabled()) return drawn;
-    const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
-    const Rect picture = Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)});
-    return {{std::min(drawn.min.x, picture.min.x), std::min(drawn.min.y, picture.min.y)},
-            {std::max(drawn.max.x, picture.max.x), std::max(drawn.max.y, picture.max.y)}};
+    const Rect shown = tower->visibleRect();
+    return {{std::min(drawn.min.x, shown.min.x), std::min(drawn.min.y, shown.min.y)},
+            {std::max(drawn.max.x, shown.max.x), std::max(drawn.max.y, shown.max.y)}};
 }
 
 }  // namespace ombrevale

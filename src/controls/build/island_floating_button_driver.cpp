@@ -1,5 +1,7 @@
 #include "controls/build/island_floating_button_driver.h"
 
+#include <array>
+
 #include "content/catalogues/tower_store.h"
 #include "controls/build/mobile_toy_button.h"
 #include "controls/build/tower_summary.h"
@@ -45,13 +47,20 @@ constexpr float control_margin = 0.1f;
 constexpr float item_margin = 0.06f;
 /// The share of its island's picture, a round one, that the ring's square items leave in sight.
 constexpr float own_island_core = 0.6f;
-/// The tower's picture has room around it, which the ring's items may cover.
-constexpr float own_tower_inset = 0.12f;
 /// How far the ring may stand off its island's middle, at full size, in world units.
 constexpr float ring_slack = 0.3f;
 /// The steps by which the ring turns, in degrees, and how many items at most move from one of its rows to the other.
 constexpr float turn_step = 15;
 constexpr int most_rows_shift = 2;
+/// The other shapes it may take where no turn leaves its neighbours in sight: a circle further out, in shares of its
+/// radius; an arc, by the degrees between its items, as long as they stay clear of each other; two rows further
+/// apart, by how far each stands from the island, in shares of their spacing; or both on one side of it, the nearer
+/// as far as that, and the other a little more than a spacing beyond.
+constexpr std::array circle_reach{1.0f, 1.25f};
+constexpr std::array arc_spreads{72.0f, 60.0f, 50.0f, 42.0f};
+constexpr std::array rows_apart{1.0f, 1.3f, 1.6f};
+constexpr std::array rows_aside{1.0f, 1.3f};
+constexpr float beyond_the_nearer_row = 1.05f;
 /// A card that moves less than this with the map stays where it is.
 constexpr float tolerated_drift = 0.05f;
 
@@ -93,6 +102,15 @@ Rect restingRect(const Object& item, Vec2 middle, float unit, const Object* exce
     return taken;
 }
 
+bool anyOverlap(const std::vector<Rect>& parts) {
+    for (std::size_t one = 0; one < parts.size(); ++one) {
+        for (std::size_t other = one + 1; other < parts.size(); ++other) {
+            if (parts[one].overlaps(parts[other])) return true;
+        }
+    }
+    return false;
+}
+
 bool fitsOn(const Island_Button& island, const unitStats& kind) {
     if (kind.island_type == IslandType::Either) return true;
     if (kind.island_type != island.island_type) return false;
@@ -132,9 +150,9 @@ void Island_Floating_Button_Driver::lateUpdate() {
     if (description->activeSelf()) fitCard();
 }
 
-// The ring stays around its island, pushed in from the screen's edges and the potions beside it. Where its items would
-// hide a neighbouring island it first turns about its island, and then shrinks, as the cards do, but never below what a
-// finger still hits.
+// The ring stays around its island, pushed in from the screen's edges and the potions beside it, and off the display's
+// controls. Where its items would hide a neighbouring island it first turns about its island or takes another shape,
+// and then shrinks, as the cards do, but never below what a finger still hits.
 void Island_Floating_Button_Driver::fitRing() {
     Object& ring = my_panel->object();
     if (!ring.activeSelf()) return;
@@ -191,14 +209,30 @@ void Island_Floating_Button_Driver::fitRing() {
         within(place.y, ring_slack * scale, allowed.min.y, allowed.max.y, spots.min.y, spots.max.y);
         return spots;
     };
-    // Its own island, and the tower shown on it, stay in sight in its middle.
+    // It never lies over the display's controls, and its own island stays in sight in its middle.
+    search.obstacles = displayControls(control_margin);
     const Rect own = selected_island->pictureRect();
     search.obstacles.push_back(Rect::around(own.centre(), own.size() * own_island_core));
-    if (selected_button && selected_island_image->object().activeSelf()) {
-        search.obstacles.push_back(grown(selected_island_image->object().worldRect(), -own_tower_inset));
+    // Where it can, it also leaves room for each tower that it offers as that shows on the island once chosen. That
+    // room is kept whether a tower is chosen or not, so that the ring stands still between the tap that chooses a
+    // tower and the one that builds it.
+    std::vector<Rect> previews;
+    const float preview_scale = std::abs(selected_island_image->object().worldScale().x);
+    for (const Ref<PanelObject>& item : my_panel->list) {
+        const auto* kind = dynamic_cast<const MyLabel*>(item.get());
+        if (!kind || kind->do_not_display || !item->object().activeSelf() || kind->runetype == RuneType::Modulator)
+            continue;
+        const Sprite picture = TowerStore::getPreviewSprite(kind->runetype, kind->toytype);
+        if (!picture) continue;
+        const Vec2 place = island + TowerStore::getSpritePosition(kind->runetype, kind->toytype).xy();
+        const Vec2 size = picture.size() * preview_scale;
+        const Rect shown = picture.visiblePart();
+        const Vec2 middle{0.5f, 0.5f};
+        previews.push_back({place + (shown.min - middle) * size, place + (shown.max - middle) * size});
     }
-    const auto spotFor = [&](const PanelTurn& turn) {
+    const auto spotFor = [&](const PanelTurn& turn) -> std::optional<Spot> {
         search.parts = partsFor(turn);
+        if (anyOverlap(search.parts)) return std::nullopt;
         search.footprint = footprintOf(search.parts);
         search.smallest = item_size > 0 ? fingerScale(item_size) : 1;
         search.largest = 1;
@@ -215,13 +249,23 @@ void Island_Floating_Button_Driver::fitRing() {
     // The way it stands now is kept unless another hides fewer islands, or as few at a larger size.
     PanelTurn chosen = my_panel->turn;
     std::optional<Spot> spot;
-    for (const PanelTurn& turn : turnsToTry(count)) {
-        const std::optional<Spot> there = spotFor(turn);
-        const bool better = there && (!spot || there->hidden < spot->hidden ||
-                                      (there->hidden == spot->hidden && there->scale > spot->scale + 1e-3f));
-        if (!better) continue;
-        spot = there;
-        chosen = turn;
+    const auto tryEveryTurn = [&] {
+        for (const PanelTurn& turn : turnsToTry(count)) {
+            const std::optional<Spot> there = spotFor(turn);
+            const bool better = there && (!spot || there->hidden < spot->hidden ||
+                                          (there->hidden == spot->hidden && there->scale > spot->scale + 1e-3f));
+            if (!better) continue;
+            spot = there;
+            chosen = turn;
+        }
+    };
+    const std::size_t fixed_obstacles = search.obstacles.size();
+    search.obstacles.insert(search.obstacles.end(), previews.begin(), previews.end());
+    tryEveryTurn();
+    // A neighbour in sight comes first; a chosen tower's picture may then lie partly under the ring.
+    if (!spot || spot->hidden > 0) {
+        search.obstacles.resize(fixed_obstacles);
+        tryEveryTurn();
     }
     if (!spot) {
         // Too near the screen's edge to take in its island: as large as it goes, and pushed into the screen.
@@ -242,27 +286,51 @@ void Island_Floating_Button_Driver::fitRing() {
     ring.setLocalScale({spot->scale, spot->scale, 1});
 }
 
-// The ways the ring may stand, the one it stands in first and then the nearest to the plain one: a circle turned by a
-// few steps either way, up to half the angle between its items, or two rows that share the items otherwise.
+// The ways the ring may stand, the one it stands in first and then from the plainest on: a circle turned by a few
+// steps either way, up to half the angle between its items, then wider, then gathered into an arc on any side of its
+// island; or two rows that share the items otherwise, then stand further apart, then both on one side of it.
 std::vector<PanelTurn> Island_Floating_Button_Driver::turnsToTry(int count) const {
     std::vector<PanelTurn> turns{my_panel->turn};
     const auto add = [&turns](const PanelTurn& turn) {
         if (std::ranges::find(turns, turn) == turns.end()) turns.push_back(turn);
     };
-    add({});
     if (count > GenericPanel::fullest_circle) {
         const int half = (count + 1) / 2;
+        std::vector<int> splits{0};
         for (int shift = 1; shift <= most_rows_shift; ++shift) {
             for (const int top : {half - shift, half + shift}) {
-                if (top > 0 && top < count) add({.top_row = top});
+                if (top > 0 && top < count) splits.push_back(top);
+            }
+        }
+        for (const float above : rows_apart) {
+            for (const float below : rows_apart) {
+                for (const int top : splits) add({.top_row = top, .above = above, .below = below});
+            }
+        }
+        for (const float nearer : rows_aside) {
+            const float further = nearer + beyond_the_nearer_row;
+            for (const int top : splits) {
+                add({.top_row = top, .above = -nearer, .below = further});
+                add({.top_row = top, .above = further, .below = -nearer});
             }
         }
         return turns;
     }
     const float between = 360.0f / static_cast<float>(count);
-    for (float degrees = turn_step; degrees <= between / 2 + 1e-3f; degrees += turn_step) {
-        add({.degrees = degrees});
-        add({.degrees = -degrees});
+    for (const float reach : circle_reach) {
+        add({.reach = reach});
+        for (float degrees = turn_step; degrees <= between / 2 + 1e-3f; degrees += turn_step) {
+            add({.degrees = degrees, .reach = reach});
+            add({.degrees = -degrees, .reach = reach});
+        }
+    }
+    for (const float reach : circle_reach) {
+        for (const float spread : arc_spreads) {
+            if (spread >= between) continue;
+            for (float degrees = 0; degrees < 360 - 1e-3f; degrees += turn_step) {
+                add({.degrees = degrees, .spread = spread, .reach = reach});
+            }
+        }
     }
     return turns;
 }

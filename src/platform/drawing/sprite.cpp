@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/engine_local.h"
 #include "platform/core/log.h"
 #include "platform/data/fields.h"
@@ -29,6 +31,31 @@ void readIndex(PictureIndex& pictures) {
     }
 }
 
+/// Less opaque than this, a pixel is a glow or a soft shadow, which hides nothing below it.
+constexpr std::uint8_t visible_alpha = 64;
+
+Rect visibleIn(const Bitmap& bitmap) {
+    int left = bitmap.width;
+    int right = -1;
+    int top = bitmap.height;
+    int bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y)[3] < visible_alpha) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return Rect::around({0.5f, 0.5f}, {});
+    const auto width = static_cast<float>(bitmap.width);
+    const auto height = static_cast<float>(bitmap.height);
+    // The bitmap's rows run down from its top.
+    return {{static_cast<float>(left) / width, 1 - static_cast<float>(bottom + 1) / height},
+            {static_cast<float>(right + 1) / width, 1 - static_cast<float>(top) / height}};
+}
+
 const PictureIndex& allPictures() {
     if (!*picture_index) guarded("Pictures", [] { readIndex(picture_index->emplace()); });
     return **picture_index;
@@ -45,6 +72,23 @@ Sprite Sprite::load(std::string_view path) {
     Sprite sprite = find(path);
     if (!sprite) Log::fault(fmt::format("There is no picture \"{}\"", path));
     return sprite;
+}
+
+Rect Sprite::visiblePart() const {
+    constexpr Rect whole{{0, 0}, {1, 1}};
+    if (!picture_) return whole;
+    if (!picture_->visible) {
+        Rect found = whole;
+        try {
+            found = picture_->bitmap ? visibleIn(*picture_->bitmap)
+                                     : visibleIn(Bitmap::load(Engine::current().options().generated_folder +
+                                                              "/pictures/" + picture_->path + ".png"));
+        } catch (const DataError&) {
+            // Drawing it will say what is wrong with the file; until then it may cover all of its size.
+        }
+        picture_->visible = found;
+    }
+    return *picture_->visible;
 }
 
 Sprite Sprite::fromBitmap(Bitmap bitmap, Vec2 size) {

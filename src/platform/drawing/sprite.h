@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,11 @@ struct Picture {
     std::string path;
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
-    std::array<float, 4> border{};   ///< The edges that do not stretch: left, bottom, right, top.
-    bool hollow = false;             ///< Nine-sliced, its middle is clear and is not drawn.
-    std::shared_ptr<Bitmap> bitmap;  ///< Only for pictures made while the game runs.
-    int index = -1;                  ///< Its place among the game's pictures; -1 for those made while it runs.
+    std::array<float, 4> border{};        ///< The edges that do not stretch: left, bottom, right, top.
+    bool hollow = false;                  ///< Nine-sliced, its middle is clear and is not drawn.
+    std::shared_ptr<Bitmap> bitmap;       ///< Only for pictures made while the game runs.
+    int index = -1;                       ///< Its place among the game's pictures; -1 for those made while it runs.
+    mutable std::optional<Rect> visible;  ///< What `Sprite::visiblePart` found, once asked.
 };
 
 /// A picture of `assets/pictures/`, by resource path, or none. Cheap to copy.
@@ -39,6 +41,10 @@ public:
     std::string path() const { return picture_ ? picture_->path : ""; }
     Vec2 size() const { return picture_ ? picture_->size : Vec2{}; }
     const std::shared_ptr<const Picture>& picture() const { return picture_; }
+    /// What shows of the picture, in shares of its size from its bottom left corner: the clear edges around what it
+    /// draws are left out, and so is a faint glow. The whole of it when its pixels cannot be read, nothing when it is
+    /// clear throughout. Its file is read once, when first asked.
+    Rect visiblePart() const;
 
 private:
     explicit Sprite(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}

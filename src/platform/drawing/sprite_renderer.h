@@ -17,6 +17,8 @@ public:
 
     /// Whether any of it is inside the camera's view; the same with and without a display.
     bool isInView() const;
+    /// Where what shows of its picture lies in the world (`Sprite::visiblePart`), as it stands, before any animation.
+    Rect visibleRect() const;
     void draw(Painter& painter) override;
 
 private:

@@ -110,13 +110,11 @@ std::vector<Rect> drawnIslands(const Island_Button* except) {
     if (!Monitor::Instance) return rects;
     for (const auto& [name, island] : Monitor::Instance->islands) {
         if (island.get() == except || island->invisible || island->isHidden()) continue;
-        Rect drawn = island->pictureRect();
+        const Ref<SpriteRenderer> picture = island->My_sprite();
+        Rect drawn = picture ? picture->visibleRect() : island->pictureRect();
         const Ref<SpriteRenderer> tower =
             island->my_toy && island->my_toy->building ? island->my_toy->building->tower_sprite : nullptr;
-        if (tower && tower->activeAndEnabled()) {
-            const Vec2 size = tower->sprite.size() * tower->object().worldScale().xy();
-            drawn = united(drawn, Rect::around(tower->position2D(), {std::abs(size.x), std::abs(size.y)}));
-        }
+        if (tower && tower->activeAndEnabled()) drawn = united(drawn, tower->visibleRect());
         rects.push_back(drawn);
     }
     return rects;

@@ -51,7 +51,8 @@ int countOverlaps(const Rect& rect, const std::vector<Rect>& others);
 Rect grown(const Rect& rect, float by);
 Rect united(const Rect& a, const Rect& b);
 
-/// What the islands show in the world, each with its tower above it (the castle is one of these), but for `except`.
+/// What the islands show in the world, each with its tower above it (the castle is one of these), but for `except`:
+/// the drawn parts of their pictures, without the clear room around them.
 std::vector<Rect> drawnIslands(const Island_Button* except = nullptr);
 
 /// The world rectangles of an object and of all that shows below it, each grown by `margin`; those that lie within

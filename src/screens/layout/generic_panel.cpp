@@ -33,19 +33,21 @@ Vec2 GenericPanel::positionOf(int index) const {
 }
 
 Vec2 GenericPanel::placeOf(int index, int count, const PanelTurn& turned) const {
-    if (count > fullest_circle) {
-        const bool split = turned.top_row > 0 && turned.top_row < count;
-        return inTwoRows(index, count, split ? turned.top_row : (count + 1) / 2);
-    }
-    const float angle = 2 * pi * static_cast<float>(index) / static_cast<float>(count) + turned.degrees * pi / 180;
-    return Vec2{std::cos(angle), std::sin(angle)} * radius + Vec2{x_offset, y_offset};
+    if (count > fullest_circle) return inTwoRows(index, count, turned);
+    const auto at = static_cast<float>(index);
+    const float degrees = turned.spread > 0 ? turned.degrees + turned.spread * (at - static_cast<float>(count - 1) / 2)
+                                            : turned.degrees + 360 * at / static_cast<float>(count);
+    const float angle = degrees * pi / 180;
+    return Vec2{std::cos(angle), std::sin(angle)} * radius * turned.reach + Vec2{x_offset, y_offset};
 }
 
-Vec2 GenericPanel::inTwoRows(int index, int count, int top_count) const {
+Vec2 GenericPanel::inTwoRows(int index, int count, const PanelTurn& turned) const {
+    const bool split = turned.top_row > 0 && turned.top_row < count;
+    const int top_count = split ? turned.top_row : (count + 1) / 2;
     const bool on_top = index < top_count;
     const auto column = static_cast<float>(on_top ? index : index - top_count);
     const auto row_count = static_cast<float>(on_top ? top_count : count - top_count);
-    return {spacing * (column - row_count / 2 + 0.5f), on_top ? spacing : -spacing};
+    return {spacing * (column - row_count / 2 + 0.5f), on_top ? spacing * turned.above : -spacing * turned.below};
 }
 
 }  // namespace ombrevale

@@ -4,11 +4,16 @@
 
 namespace ombrevale {
 
-/// How a circle stands turned about its middle, or how its two rows share the items. The default is the plain
-/// arrangement; whoever places the panel may turn it to keep clear of what lies around.
+/// How a circle stands turned about its middle, or gathered into an arc, and how its two rows share the items and
+/// stand apart. The default is the plain arrangement; whoever places the panel may turn it to keep clear of what lies
+/// around.
 struct PanelTurn {
-    float degrees = 0;  ///< A circle's turn, counter-clockwise; its items stay upright.
+    float degrees = 0;  ///< A circle's turn, counter-clockwise, or where its arc faces; its items stay upright.
+    float spread = 0;   ///< Degrees between an arc's items; 0 for a whole circle, evenly spaced.
+    float reach = 1;    ///< A circle's radius, in shares of the plain one.
     int top_row = 0;    ///< The items on the top of two rows; 0 for the first half, rounded up.
+    float above = 1;    ///< How far the top row stands above the middle, in shares of the spacing.
+    float below = 1;    ///< And the bottom row below it.
 
     bool operator==(const PanelTurn&) const = default;
 };
@@ -43,7 +48,7 @@ private:
     void adopt(PanelObject& item) override;
     bool needsCount() const override { return panel_type == PanelType::Circle || dynamic_spacing; }
     Vec2 positionOf(int index) const override;
-    Vec2 inTwoRows(int index, int count, int top_count) const;
+    Vec2 inTwoRows(int index, int count, const PanelTurn& turned) const;
 
     bool update_required = false;
     float update_timer = update_interval;
