@@ -346,6 +346,14 @@ protected:
         const Rect pulsing = shown->ring->worldRect();
         const Rect ring = Rect::around(pulsing.centre(), pulsing.size() / shown->ring->localScale().x);
         EXPECT_FALSE(card.overlaps(shown->ring->worldRect()));
+        // Nor does its arrow hide an island, but for the one that the ring is on.
+        if (shown->arrow->activeSelf() && central().state == GameState::InGame) {
+            const Rect arrow = shown->arrow->worldRect();
+            for (const auto& [island_name, island] : Monitor::Instance->islands) {
+                if (island->invisible || island->isHidden() || drawnIsland(*island).contains(ring.centre())) continue;
+                EXPECT_FALSE(arrow.overlaps(drawnIsland(*island))) << "the arrow hides " << island_name;
+            }
+        }
         const Rect view{Camera::view().min - Vec2{1e-3f, 1e-3f}, Camera::view().max + Vec2{1e-3f, 1e-3f}};
         // It stays on the screen; in the corner, where the tray's first tower stands, only its line can.
         const bool in_the_corner = shown->shownTarget()->name == "drag_sensible_tower";

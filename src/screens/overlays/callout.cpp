@@ -38,6 +38,8 @@ constexpr float tolerated_drift = 0.3f;
 constexpr float island_margin = 0.06f;
 constexpr float bob_height = 0.09f;
 constexpr float bob_speed = 6;
+/// The turns away from the card's side, in degrees, that the arrow may take to leave an island in sight.
+constexpr std::array arrow_turns{0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f};
 
 // The strips of the screen that the display between levels uses. In a level the card keeps clear of the display's
 // own controls instead, and may use the room between them.
@@ -306,15 +308,36 @@ void Callout::placeCard(Vec2 wanted, const std::vector<Rect>& obstacles) {
     card->setLocalScale({spot->scale, spot->scale, 1});
 }
 
+// The arrow comes from the card's side, or as near to it as leaves the islands around the ring in sight, all but the
+// one that the ring is on.
 void Callout::aimArrow(const Rect& circled, const std::vector<Rect>& obstacles) {
     const Vec2 from =
         nearestIn(Rect::around(card->localPosition().xy(), card->size() * card->localScale().x), circled.centre());
-    const Vec2 outward = (from - circled.centre()).normalized();
+    const Vec2 towards_card = (from - circled.centre()).normalized();
     const Vec2 half = circled.size() / 2;
-    const Vec2 rim = circled.centre() + outward * half;
-    const Vec2 tail = rim + outward * arrow->size().y * 0.8f;
+    const float length = arrow->size().y;
+    std::vector<Rect> islands = islandRects();
+    std::erase_if(islands, [&circled](const Rect& island) { return island.contains(circled.centre()); });
+    const auto rimOf = [&](Vec2 outward) { return circled.centre() + outward * half; };
+    const auto fits = [&](Vec2 outward) {
+        const Vec2 tail = rimOf(outward) + outward * length * 0.8f;
+        const bool free =
+            std::ranges::none_of(obstacles, [tail](const Rect& obstacle) { return obstacle.contains(tail); });
+        // Square, turned so, and bobbing along its way.
+        const float side = length * (std::abs(outward.x) + std::abs(outward.y)) + 2 * bob_height;
+        const Rect taken = Rect::around(rimOf(outward) + outward * (length / 2 + bob_height), {side, side});
+        return free && countOverlaps(taken, islands) == 0;
+    };
+    Vec2 outward = towards_card;
+    for (const float turn : arrow_turns) {
+        if (fits(towards_card.rotated(turn))) {
+            outward = towards_card.rotated(turn);
+            break;
+        }
+    }
+    const Vec2 tail = rimOf(outward) + outward * length * 0.8f;
     arrow->setActive(std::ranges::none_of(obstacles, [tail](const Rect& obstacle) { return obstacle.contains(tail); }));
-    arrow->setLocalPosition(rim + outward * bob_height * (1 + std::sin(Time::real() * bob_speed)));
+    arrow->setLocalPosition(rimOf(outward) + outward * bob_height * (1 + std::sin(Time::real() * bob_speed)));
     arrow->setLocalRotation(outward.angle() - 90);  // Its picture points down.
 }
 
