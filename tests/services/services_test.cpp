@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -201,6 +202,38 @@ TEST_F(ServicesTest, AVictoryIsSharedAsAPictureWithOnlyOurText) {
     EXPECT_TRUE(logged("Could not open " + picture));
     ASSERT_TRUE(waitUntil([] { return isShown("share_failed"); }, 5)) << "the player is told";
     EXPECT_TRUE(isShown("share_popup"));
+    click("share_popup/page/close");
+}
+
+// A data folder moved while the game runs keeps the picture, and the program that shows it is given its new name,
+// never the old one, which another folder may take.
+TEST_F(ServicesTest, AVictoryIsSharedFromWhereTheDataFolderIsNow) {
+    openMap(1);
+    enterLevel(1);
+    winLevel();
+    const std::string moved = options.data_folder + "-moved";
+    fs::rename(options.data_folder, moved);
+    // The desktop's opener stays where it was.
+    fs::create_directory(options.data_folder);
+    fs::copy(moved + "/bin", options.data_folder + "/bin", fs::copy_options::recursive);
+    click("open_share");
+    click("share_picture");
+    // The opener notes its call beside itself, which the game's own reads would now look for in the moved folder.
+    const std::string calls = options.data_folder + "/bin/xdg-open.calls";
+    for (int tries = 0; !(fs::exists(calls) && fs::file_size(calls) > 0) && tries < 1000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream noted(calls);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(noted), {}), "1|" + moved + "/screenshot.png\n");
+    fs::remove(calls);
+    EXPECT_EQ(Bitmap::load(moved + "/screenshot.png").width, options.width);
+    EXPECT_FALSE(fs::exists(options.data_folder + "/screenshot.png"));
+    ASSERT_TRUE(waitUntil([] { return !isShown("share_popup"); }, 5));
+
+    fs::remove_all(moved);
+    click("open_share");
+    click("share_picture");
+    ASSERT_TRUE(waitUntil([] { return isShown("share_failed"); }, 5)) << "the player is told";
+    EXPECT_FALSE(fs::exists(calls)) << "nothing was handed over";
     click("share_popup/page/close");
 }
 

@@ -60,7 +60,13 @@ Desktop::Handover Desktop::share(const std::string& picture_file, const std::str
     std::filesystem::path file = std::filesystem::absolute(picture_file);
     const std::string picture = file;
     if (!Files::writeAtomically(file.replace_extension(".txt"), text)) return Handover(Handover::Outcome::Failed);
-    return handOver(picture);
+    // The program that takes it over finds it under the name it has now.
+    const std::optional<std::string> found = Files::whereNow(picture);
+    if (!found) {
+        Log::error(fmt::format("Could not share {}: the data folder is gone", picture));
+        return Handover(Handover::Outcome::Failed);
+    }
+    return handOver(*found);
 }
 
 }  // namespace ombrevale

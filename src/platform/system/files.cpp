@@ -273,6 +273,17 @@ bool Files::dataFolderGone() {
     return data && data->isGone();
 }
 
+std::optional<std::string> Files::whereNow(const std::string& path) {
+    const Place place = placeOf(path);
+    if (!place.data) return path;
+    if (place.data->isGone()) return std::nullopt;
+    // The system keeps the name of what the game holds open.
+    std::error_code error;
+    const fs::path folder = fs::read_symlink(fmt::format("/proc/self/fd/{}", place.data->descriptor()), error);
+    if (error || !folder.is_absolute()) return std::nullopt;
+    return place.name == "." ? folder.string() : (folder / place.name).string();
+}
+
 bool Files::exists(const std::string& path) {
     const Place place = placeOf(path);
     return ::faccessat(place.folder, place.c_str(), F_OK, 0) == 0;

@@ -51,6 +51,10 @@ public:
     static const std::string& dataFolder();
     /// The data folder has been deleted while the game was using it.
     static bool dataFolderGone();
+    /// Where a file of the data folder lies now, for a program outside the game to open: the data folder may have
+    /// been moved since the game started. Empty when the folder is gone or cannot be found. Any other path is
+    /// answered as it is.
+    static std::optional<std::string> whereNow(const std::string& path);
 
     static bool exists(const std::string& path);
     /// Refuses a file of more than `largest` bytes.
