@@ -251,6 +251,8 @@ void Island_Floating_Button_Driver::fitRing() {
     std::optional<Spot> spot;
     const auto tryEveryTurn = [&] {
         for (const PanelTurn& turn : turnsToTry(count)) {
+            // None can do better than full size with every neighbour in sight.
+            if (spot && spot->hidden == 0 && spot->scale > 1 - 1e-3f) return;
             const std::optional<Spot> there = spotFor(turn);
             const bool better = there && (!spot || there->hidden < spot->hidden ||
                                           (there->hidden == spot->hidden && there->scale > spot->scale + 1e-3f));
