@@ -224,11 +224,9 @@ void Island_Floating_Button_Driver::fitRing() {
             continue;
         const Sprite picture = TowerStore::getPreviewSprite(kind->runetype, kind->toytype);
         if (!picture) continue;
+        // As `setSelectedIslandImage` places it, in an image that stretches it around its middle.
         const Vec2 place = island + TowerStore::getSpritePosition(kind->runetype, kind->toytype).xy();
-        const Vec2 size = picture.size() * preview_scale;
-        const Rect shown = picture.visiblePart();
-        const Vec2 middle{0.5f, 0.5f};
-        previews.push_back({place + (shown.min - middle) * size, place + (shown.max - middle) * size});
+        previews.push_back(picture.visibleRect(place, picture.size() * preview_scale, {0.5f, 0.5f}));
     }
     const auto spotFor = [&](const PanelTurn& turn) -> std::optional<Spot> {
         search.parts = partsFor(turn);

@@ -91,6 +91,13 @@ Rect Sprite::visiblePart() const {
     return *picture_->visible;
 }
 
+Rect Sprite::visibleRect(Vec2 place, Vec2 size, Vec2 pivot) const {
+    const Rect part = visiblePart();
+    const Vec2 one = place + (part.min - pivot) * size;
+    const Vec2 other = place + (part.max - pivot) * size;
+    return {{std::min(one.x, other.x), std::min(one.y, other.y)}, {std::max(one.x, other.x), std::max(one.y, other.y)}};
+}
+
 Sprite Sprite::fromBitmap(Bitmap bitmap, Vec2 size) {
     if (bitmap.empty()) return {};
     return Sprite{

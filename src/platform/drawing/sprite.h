@@ -45,6 +45,9 @@ public:
     /// draws are left out, and so is a faint glow. The whole of it when its pixels cannot be read, nothing when it is
     /// clear throughout. Its file is read once, when first asked.
     Rect visiblePart() const;
+    /// Where that lies when the picture is drawn with its `pivot` at `place`, at `size`, which is negative along an
+    /// axis that it is mirrored on.
+    Rect visibleRect(Vec2 place, Vec2 size, Vec2 pivot) const;
 
 private:
     explicit Sprite(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}

@@ -1,7 +1,5 @@
 #include "platform/drawing/sprite_renderer.h"
 
-#include <algorithm>
-
 #include "platform/drawing/animator.h"
 #include "platform/drawing/camera.h"
 #include "platform/drawing/painter.h"
@@ -17,11 +15,7 @@ bool SpriteRenderer::isInView() const {
 Rect SpriteRenderer::visibleRect() const {
     if (!sprite) return Rect::around(position2D(), {});
     const Vec2 size = sprite.size() * object().worldScale().xy() * Vec2{flip_x ? -1.0f : 1.0f, flip_y ? -1.0f : 1.0f};
-    const Vec2 pivot = sprite.picture()->pivot;
-    const Rect part = sprite.visiblePart();
-    const Vec2 one = position2D() + (part.min - pivot) * size;
-    const Vec2 other = position2D() + (part.max - pivot) * size;
-    return {{std::min(one.x, other.x), std::min(one.y, other.y)}, {std::max(one.x, other.x), std::max(one.y, other.y)}};
+    return sprite.visibleRect(position2D(), size, sprite.picture()->pivot);
 }
 
 void SpriteRenderer::draw(Painter& painter) {

@@ -319,24 +319,20 @@ void Callout::aimArrow(const Rect& circled, const std::vector<Rect>& obstacles) 
     std::vector<Rect> islands = islandRects();
     std::erase_if(islands, [&circled](const Rect& island) { return island.contains(circled.centre()); });
     const auto rimOf = [&](Vec2 outward) { return circled.centre() + outward * half; };
-    const auto fits = [&](Vec2 outward) {
+    // It shows only where its tail is clear of what the card keeps clear of.
+    const auto tailIsFree = [&](Vec2 outward) {
         const Vec2 tail = rimOf(outward) + outward * length * 0.8f;
-        const bool free =
-            std::ranges::none_of(obstacles, [tail](const Rect& obstacle) { return obstacle.contains(tail); });
+        return std::ranges::none_of(obstacles, [tail](const Rect& obstacle) { return obstacle.contains(tail); });
+    };
+    const auto fits = [&](Vec2 outward) {
         // Square, turned so, and bobbing along its way.
         const float side = length * (std::abs(outward.x) + std::abs(outward.y)) + 2 * bob_height;
         const Rect taken = Rect::around(rimOf(outward) + outward * (length / 2 + bob_height), {side, side});
-        return free && countOverlaps(taken, islands) == 0;
+        return tailIsFree(outward) && countOverlaps(taken, islands) == 0;
     };
-    Vec2 outward = towards_card;
-    for (const float turn : arrow_turns) {
-        if (fits(towards_card.rotated(turn))) {
-            outward = towards_card.rotated(turn);
-            break;
-        }
-    }
-    const Vec2 tail = rimOf(outward) + outward * length * 0.8f;
-    arrow->setActive(std::ranges::none_of(obstacles, [tail](const Rect& obstacle) { return obstacle.contains(tail); }));
+    const auto turned = std::ranges::find_if(arrow_turns, [&](float turn) { return fits(towards_card.rotated(turn)); });
+    const Vec2 outward = turned == arrow_turns.end() ? towards_card : towards_card.rotated(*turned);
+    arrow->setActive(tailIsFree(outward));
     arrow->setLocalPosition(rimOf(outward) + outward * bob_height * (1 + std::sin(Time::real() * bob_speed)));
     arrow->setLocalRotation(outward.angle() - 90);  // Its picture points down.
 }
